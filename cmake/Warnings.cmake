@@ -1,0 +1,37 @@
+# One warning level for every target of the project.
+add_library(lumora_options INTERFACE)
+target_compile_options(lumora_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+  -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+if(LUMORA_WERROR)
+  target_compile_options(lumora_options INTERFACE -Werror)
+endif()
+if(LUMORA_SANITIZE)
+  target_compile_options(lumora_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(lumora_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(lumora_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(lumora_options INTERFACE LUMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# lumora_module(NAME DIR DEPS...): a static library of every .cpp under DIR (one concept per file).
+function(lumora_module name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_link_libraries(${name} PUBLIC lumora_options ${ARGN})
+  else()
+    add_library(${name} INTERFACE) # headers only, for now
+    target_link_libraries(${name} INTERFACE lumora_options ${ARGN})
+  endif()
+endfunction()
+
+# lumora_test(NAME DIR DEPS...): one GoogleTest binary of every .cpp under DIR, registered with CTest.
+function(lumora_test name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,77 @@
+#pragma once
+// A behaviour attached to one scene object. Hooks run in the host engine's
+// order: Awake (created), OnEnable, Start (before the first Update), Update,
+// LateUpdate, FixedUpdate (fixed-rate step), OnDisable, OnDestroy.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace lumora {
+
+class Object;
+class Scene;
+struct Collision2D;
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    [[nodiscard]] Object& GetObject() const { return *m_Object; }
+    [[nodiscard]] Object* ObjectPtr() const { return m_Object; }
+    [[nodiscard]] bool Enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    [[nodiscard]] bool IsActiveAndEnabled() const;
+    [[nodiscard]] bool IsDestroyed() const { return m_Destroyed; }
+    // Convenience: the same as GetObject().GetComponent<T>().
+    template <typename T>
+    T* GetComponent() const;
+
+    // Timed routines hosted by this component: they end when it is destroyed or
+    // its object is deactivated, or through the handle.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Physics contact reports, delivered on the main loop after the step.
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+
+    // Which hooks a type actually uses, so that the frame loop visits only those.
+    [[nodiscard]] virtual bool WantsUpdate() const { return true; }
+
+private:
+    friend class Object;
+    friend class Scene;
+    Object* m_Object = nullptr;
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    bool m_EnabledCalled = false; // OnEnable ran and OnDisable has not yet
+    bool m_Destroyed = false;
+    std::vector<RoutineHandle> m_Routines;
+};
+
+} // namespace lumora
+
+#include "engine/core/Object.h"
+
+template <typename T>
+T* lumora::Component::GetComponent() const {
+    return m_Object->GetComponent<T>();
+}

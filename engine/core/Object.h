@@ -1,0 +1,132 @@
+#pragma once
+// A named scene object: parent and children, activation, a 2D transform
+// (position, rotation about z in degrees, scale) and components by type.
+// The scene owns every object; game code holds Ref<Object> or plain pointers
+// within one call.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace lumora {
+
+class Component;
+class Scene;
+
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    explicit Object(std::string name);
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object();
+
+    // Creation and destruction go through the scene.
+    static Object& Create(std::string name, Object* parent = nullptr);
+    // Destruction takes effect at the end of the current frame phase.
+    static void Destroy(Object* object);
+    static void Destroy(Component* component);
+    // Global lookup of an active object by name (first in hierarchy order).
+    static Object* Find(std::string_view name);
+    // Keeps a root object across scene loads.
+    static void DontDestroyOnLoad(Object* object);
+
+    [[nodiscard]] const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+    [[nodiscard]] Scene& GetScene() const { return *m_Scene; }
+    [[nodiscard]] bool IsDestroyed() const { return m_Destroyed; }
+
+    // Hierarchy.
+    [[nodiscard]] Object* Parent() const { return m_Parent; }
+    void SetParent(Object* parent, bool worldPositionStays = false);
+    [[nodiscard]] std::size_t ChildCount() const { return m_Children.size(); }
+    [[nodiscard]] Object* Child(std::size_t index) const { return m_Children.at(index).get(); }
+    [[nodiscard]] const std::vector<std::shared_ptr<Object>>& Children() const { return m_Children; }
+    // Direct child by name, or a path "a/b/c" of children.
+    [[nodiscard]] Object* FindChild(std::string_view path) const;
+    // First descendant (depth first, self excluded) with this name, active or not.
+    [[nodiscard]] Object* FindDescendant(std::string_view name) const;
+    [[nodiscard]] std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsLastSibling();
+
+    // Activation.
+    [[nodiscard]] bool ActiveSelf() const { return m_ActiveSelf; }
+    [[nodiscard]] bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // Local transform.
+    [[nodiscard]] Vec3 LocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(Vec3 position) { m_LocalPosition = position; }
+    [[nodiscard]] float LocalRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(float degrees) { m_LocalRotation = degrees; }
+    [[nodiscard]] Vec3 LocalScale() const { return m_LocalScale; }
+    void SetLocalScale(Vec3 scale) { m_LocalScale = scale; }
+    // World transform.
+    [[nodiscard]] Vec3 Position() const;
+    void SetPosition(Vec3 position);
+    [[nodiscard]] float Rotation() const;
+    void SetRotation(float degrees);
+    [[nodiscard]] Vec3 LossyScale() const;
+    [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
+    [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // Components.
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    template <typename T>
+    [[nodiscard]] T* GetComponent() const {
+        for (const auto& c : m_Components) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !IsComponentDestroyed(*c)) return typed;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* own = GetComponent<T>()) return own;
+        for (const auto& child : m_Children) {
+            if (!includeInactive && !child->ActiveSelf()) continue;
+            if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        for (const auto& c : m_Components) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !IsComponentDestroyed(*c)) out.push_back(typed);
+        }
+        for (const auto& child : m_Children) {
+            if (includeInactive || child->ActiveSelf()) child->GetComponentsInChildren(out, includeInactive);
+        }
+    }
+    [[nodiscard]] const std::vector<std::shared_ptr<Component>>& Components() const { return m_Components; }
+
+private:
+    friend class Scene;
+    void Attach(std::shared_ptr<Component> component);
+    static bool IsComponentDestroyed(const Component& component);
+
+    std::string m_Name;
+    Scene* m_Scene = nullptr;
+    Object* m_Parent = nullptr;
+    std::vector<std::shared_ptr<Object>> m_Children;
+    std::vector<std::shared_ptr<Component>> m_Components;
+    Vec3 m_LocalPosition{};
+    float m_LocalRotation = 0.0f;
+    Vec3 m_LocalScale{1.0f, 1.0f, 1.0f};
+    bool m_ActiveSelf = true;
+    bool m_Destroyed = false;
+    bool m_Persistent = false;
+};
+
+} // namespace lumora

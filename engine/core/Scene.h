@@ -1,0 +1,112 @@
+#pragma once
+// The scene: owns every object (roots and their subtrees), runs the component
+// life cycle and the frame phases, applies destruction at the end of each
+// phase, and loads scenes (destroying everything not kept across loads, then
+// running the scene's builder).
+//
+// Frame, in order:
+//   PreUpdate systems (input)
+//   fixed steps due: FixedUpdate, FixedStep systems (physics step and contact reports)
+//   Start of new components, Update, routines, timers
+//   LateUpdate, PostLateUpdate systems (tweens, UI layout)
+//   pending scene load
+// Drawing happens after the frame, by the host.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace lumora {
+
+enum class FramePhase { PreUpdate, FixedStep, PostLateUpdate };
+
+class Scene {
+public:
+    using System = std::function<void()>;
+    using Builder = std::function<void(Scene&)>;
+
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // The scene that game code reaches through Object::Create / Object::Find.
+    [[nodiscard]] static Scene& Current();
+    [[nodiscard]] static bool HasCurrent();
+    static void SetCurrent(Scene* scene);
+
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    void Destroy(Object* object);
+    void Destroy(Component* component);
+    [[nodiscard]] Object* Find(std::string_view name) const;
+    void KeepAcrossLoads(Object* object);
+    [[nodiscard]] const std::vector<std::shared_ptr<Object>>& Roots() const { return m_Roots; }
+
+    // Systems are engine services run at a phase (physics, tweens, input).
+    int AddSystem(FramePhase phase, System system);
+    void RemoveSystem(int id);
+
+    // Scenes by name; LoadScene takes effect at the end of the frame.
+    void RegisterScene(const std::string& name, Builder builder);
+    void LoadScene(const std::string& name);
+    // Loads at once (start-up, tests).
+    void LoadSceneNow(const std::string& name);
+    [[nodiscard]] const std::string& ActiveSceneName() const { return m_ActiveScene; }
+
+    // One whole frame of `unscaledDelta` seconds of real time.
+    void Frame(float unscaledDelta);
+    // Runs fixed steps only (used by Frame; public for benchmarks).
+    void FixedSteps();
+    // Applies pending destruction now.
+    void FlushDestroyed();
+    // Destroys every object, kept ones included (shutdown, tests).
+    void Clear();
+
+    // Life-cycle plumbing used by Object and Component.
+    void OnAttached(Component& component);
+    void OnActivationChanged(Object& object, bool wasActive);
+    void OnComponentEnabledChanged(Component& component);
+    RoutineHandle StartRoutine(Component& host, Routine routine);
+    void StopRoutinesOf(Component& host);
+    [[nodiscard]] std::size_t RoutineCount() const { return m_Routines.size(); }
+    [[nodiscard]] std::size_t ComponentCount() const { return m_Behaviours.size(); }
+
+private:
+    void RunSystems(FramePhase phase);
+    void RunStarts();
+    void RunPhase(void (Component::*hook)());
+    void TickRoutines();
+    void Resume(const std::shared_ptr<detail::RoutineState>& state);
+    void ActivateTree(Object& object);
+    void DeactivateTree(Object& object);
+    void DestroyNow(Object& object);
+    void DestroyComponentNow(Component& component);
+    void Detach(Object& object);
+    void CompactBehaviours();
+
+    std::vector<std::shared_ptr<Object>> m_Roots;
+    std::vector<Component*> m_Behaviours; // registration order; nulls compacted after phases
+    std::vector<Component*> m_PendingStart;
+    std::vector<Object*> m_DestroyQueue;
+    std::vector<Component*> m_ComponentDestroyQueue;
+    std::vector<std::shared_ptr<detail::RoutineState>> m_Routines;
+    struct SystemEntry {
+        int id;
+        FramePhase phase;
+        System system;
+    };
+    std::vector<SystemEntry> m_Systems;
+    int m_NextSystemId = 0;
+    std::map<std::string, Builder> m_Builders;
+    std::string m_ActiveScene;
+    std::string m_PendingLoad;
+    bool m_HasPendingLoad = false;
+    double m_FixedAccumulator = 0.0;
+    bool m_BehavioursDirty = false;
+};
+
+} // namespace lumora
