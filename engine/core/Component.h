@@ -52,9 +52,6 @@ public:
     virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
-    // Which hooks a type actually uses, so that the frame loop visits only those.
-    [[nodiscard]] virtual bool WantsUpdate() const { return true; }
-
 private:
     friend class Object;
     friend class Scene;

@@ -70,6 +70,8 @@ public:
     void OnAttached(Component& component);
     void OnActivationChanged(Object& object, bool wasActive);
     void OnComponentEnabledChanged(Component& component);
+    void Reparent(Object& object, Object* parent, bool worldPositionStays);
+    void MoveSibling(Object& object, std::size_t index);
     RoutineHandle StartRoutine(Component& host, Routine routine);
     void StopRoutinesOf(Component& host);
     [[nodiscard]] std::size_t RoutineCount() const { return m_Routines.size(); }
@@ -85,7 +87,8 @@ private:
     void DeactivateTree(Object& object);
     void DestroyNow(Object& object);
     void DestroyComponentNow(Component& component);
-    void Detach(Object& object);
+    std::shared_ptr<Object> Detach(Object& object);
+    std::vector<std::shared_ptr<Object>>& SiblingsOf(const Object& object);
     void CompactBehaviours();
 
     std::vector<std::shared_ptr<Object>> m_Roots;
