@@ -60,6 +60,7 @@ public:
     void Simulate(float seconds);
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void Draw(IRenderer& renderer, const Camera& camera) override;
 
