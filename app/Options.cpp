@@ -1,0 +1,95 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+#include "engine/render/Screen.h"
+
+namespace lumora::app {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::string UsageText() {
+    return "usage: lumora [--headless] [--script FILE] [--frames N] [--seed S] [--now UNIX_SECONDS]\n"
+           "              [--data-dir DIR] [--screen WxH] [--lang NAME] [--log FILE]\n"
+           "              [--screenshot-dir DIR] [--draw-every N] [--quiet]\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    ParseResult result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                result.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            result.help = true;
+            return result;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
+        } else if (a == "--seed") {
+            if (!value(v)) return result;
+            if (!ParseNumber(v, o.seed)) return {{}, "--seed takes a whole number, not " + v};
+            o.seedGiven = true;
+        } else if (a == "--now") {
+            if (!value(v)) return result;
+            double now = 0;
+            if (!ParseDouble(v, now)) return {{}, "--now takes Unix seconds, not " + v};
+            o.now = now;
+        } else if (a == "--script") {
+            if (!value(o.script)) return result;
+        } else if (a == "--frames") {
+            if (!value(v)) return result;
+            if (!ParseNumber(v, o.frames) || o.frames < 0) return {{}, "--frames takes a frame count, not " + v};
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return result;
+        } else if (a == "--screen") {
+            if (!value(v)) return result;
+            const auto size = Screen::Parse(v);
+            if (!size) return {{}, "--screen takes WxH such as 1080x1920, not " + v};
+            o.screenWidth = size->width;
+            o.screenHeight = size->height;
+        } else if (a == "--lang") {
+            if (!value(o.language)) return result;
+        } else if (a == "--log") {
+            if (!value(o.logFile)) return result;
+        } else if (a == "--screenshot-dir") {
+            if (!value(o.screenshotDir)) return result;
+        } else if (a == "--draw-every") {
+            if (!value(v)) return result;
+            if (!ParseNumber(v, o.drawEvery) || o.drawEvery < 0) return {{}, "--draw-every takes a frame count"};
+        } else {
+            return {{}, "unknown option " + a};
+        }
+    }
+    result.options = o;
+    return result;
+}
+
+} // namespace lumora::app

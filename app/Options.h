@@ -1,0 +1,36 @@
+#pragma once
+// Command-line options of the game binary.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumora::app {
+
+struct Options {
+    bool headless = false;
+    std::uint64_t seed = 1;
+    bool seedGiven = false;
+    std::optional<double> now; // start of the headless wall clock, Unix seconds
+    std::string script;
+    long frames = -1; // stop after this frame; -1: until the script ends (headless) or the window closes
+    std::string dataDir;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    std::string language;
+    std::string logFile;
+    std::string screenshotDir; // where relative screenshot files go
+    int drawEvery = 0;         // headless: also draw every N frames (0: only for screenshots)
+    bool quiet = false;        // no log lines on stderr
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error; // set when options is empty and the run must stop
+    bool help = false;
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+} // namespace lumora::app

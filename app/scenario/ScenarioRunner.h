@@ -1,0 +1,65 @@
+#pragma once
+// Runs a scenario against the headless game: feeds input, writes stored
+// values, calls diagnostic operations, and prints probes as JSON lines on
+// stdout: {"at": F, "probe": WHAT, "value": ...}. Actions, probes and call
+// operations are registered by name, so later pieces add their own.
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/scenario/ScenarioScript.h"
+
+namespace lumora::app {
+
+class ScenarioRunner {
+public:
+    // Each returns false with an error text to stop the run.
+    using Action = std::function<bool(const ScenarioLine& line, std::string& error)>;
+    using Probe = std::function<bool(const nlohmann::json& line, nlohmann::json& value, std::string& error)>;
+    using Call = std::function<bool(const nlohmann::json& args, std::string& error)>;
+    // Writes a stored value through its value wrapper; false when no wrapper owns the key.
+    using WrapperWriter = std::function<bool(const std::string& key, const nlohmann::json& line)>;
+    using Screenshot = std::function<bool(const std::string& file, std::string& error)>;
+
+    explicit ScenarioRunner(std::ostream& out);
+    ~ScenarioRunner();
+    ScenarioRunner(const ScenarioRunner&) = delete;
+    ScenarioRunner& operator=(const ScenarioRunner&) = delete;
+
+    void AddAction(const std::string& name, Action action);
+    void AddProbe(const std::string& name, Probe probe);
+    void AddCall(const std::string& op, Call call);
+    void SetWrapperWriter(WrapperWriter writer) { m_WrapperWriter = std::move(writer); }
+    void SetScreenshot(Screenshot screenshot) { m_Screenshot = std::move(screenshot); }
+
+    // Unknown actions, probes and call operations are found before anything runs.
+    bool Load(ScenarioScript script, std::string& error);
+    // Runs the lines of this frame (and releases of taps from the frame before).
+    bool RunFrame(long frame, std::string& error);
+    [[nodiscard]] long LastFrame() const;
+    [[nodiscard]] long CurrentFrame() const { return m_Frame; }
+
+private:
+    bool Check(const ScenarioLine& line, std::string& error) const;
+    bool Run(const ScenarioLine& line, std::string& error);
+    void AddBuiltins();
+
+    std::ostream& m_Out;
+    ScenarioScript m_Script;
+    std::size_t m_Next = 0;
+    long m_Frame = 0;
+    std::map<std::string, Action> m_Actions;
+    std::map<std::string, Probe> m_Probes;
+    std::map<std::string, Call> m_Calls;
+    WrapperWriter m_WrapperWriter;
+    Screenshot m_Screenshot;
+    std::vector<std::pair<long, nlohmann::json>> m_PendingReleases;
+    std::vector<std::string> m_Logs;
+    int m_LogSink = 0;
+};
+
+} // namespace lumora::app
