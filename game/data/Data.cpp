@@ -1,0 +1,7 @@
+#include "game/data/Data.h"
+
+namespace lumora {
+
+template class DataValue<int>;
+
+} // namespace lumora

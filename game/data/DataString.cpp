@@ -1,0 +1,7 @@
+#include "game/data/DataString.h"
+
+namespace lumora {
+
+template class DataValue<std::string>;
+
+} // namespace lumora
