@@ -1,0 +1,177 @@
+#include "engine/backends/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace lumora {
+namespace {
+
+// Textures not drawn for this many frames give their GPU copy back.
+constexpr std::uint64_t kStaleFrames = 300;
+
+Uint8 ToByte(const float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Texture* CreateSdlTexture(SDL_Renderer* renderer, const PixelImage& pixels, const TextureFilter filter) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+    if (texture == nullptr) {
+        Log::Error(std::string("SdlRenderer: cannot create texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Pitch());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, filter == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return texture;
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const int width, const int height)
+    : m_Renderer(renderer), m_Width(width), m_Height(height) {
+    const PixelImage white(1, 1, {255, 255, 255, 255});
+    m_White = CreateSdlTexture(m_Renderer, white, TextureFilter::Nearest);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, upload] : m_Uploads) SDL_DestroyTexture(upload.texture);
+    if (m_White != nullptr) SDL_DestroyTexture(m_White);
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
+    Upload& upload = m_Uploads[texture.Id()];
+    upload.lastFrame = m_Frame;
+    if (upload.texture != nullptr && upload.version == texture.Version()) return upload.texture;
+    if (upload.texture != nullptr) SDL_DestroyTexture(upload.texture);
+    upload.texture = texture.Pixels().Empty() ? nullptr : CreateSdlTexture(m_Renderer, texture.Pixels(), texture.Filter());
+    upload.version = texture.Version();
+    ++m_Stats.uploads;
+    return upload.texture;
+}
+
+void SdlRenderer::DropStaleUploads() {
+    for (auto it = m_Uploads.begin(); it != m_Uploads.end();) {
+        if (m_Frame - it->second.lastFrame > kStaleFrames) {
+            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+            it = m_Uploads.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::BeginFrame(const Color clear) {
+    ++m_Frame;
+    m_Stats = {};
+    m_Clips.clear();
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    // Black outside the frame (letterbox bars), then the frame's own colour.
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_Renderer);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_Renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    const SDL_Rect all{0, 0, m_Width, m_Height};
+    SDL_RenderFillRect(m_Renderer, &all);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::EndFrame() {
+    m_LastStats = m_Stats;
+    if (m_PresentOnEnd) SDL_RenderPresent(m_Renderer);
+    if (m_Frame % 60 == 0) DropStaleUploads();
+}
+
+void SdlRenderer::DrawQuad(const QuadDraw& quad) {
+    if (quad.size.x <= 0.0f || quad.size.y <= 0.0f || quad.tint.a <= 0.0f) return;
+    SDL_Texture* texture = quad.texture != nullptr ? TextureFor(*quad.texture) : m_White;
+    if (texture == nullptr) return;
+
+    SDL_Rect source{};
+    const SDL_Rect* sourcePtr = nullptr;
+    if (quad.texture != nullptr && !quad.source.Empty()) {
+        source = {static_cast<int>(std::lround(quad.source.x)), static_cast<int>(std::lround(quad.source.y)),
+                  std::max(1, static_cast<int>(std::lround(quad.source.w))),
+                  std::max(1, static_cast<int>(std::lround(quad.source.h)))};
+        sourcePtr = &source;
+    }
+    const SDL_FRect dest{quad.position.x - quad.pivot.x * quad.size.x, quad.position.y - quad.pivot.y * quad.size.y,
+                         quad.size.x, quad.size.y};
+    const SDL_FPoint centre{quad.pivot.x * quad.size.x, quad.pivot.y * quad.size.y};
+    const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+
+    SDL_SetTextureColorMod(texture, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(quad.tint.a));
+    // SDL turns clockwise; our rotation is counter-clockwise on screen.
+    if (quad.rotation == 0.0f && flip == 0) {
+        SDL_RenderCopyF(m_Renderer, texture, sourcePtr, &dest);
+    } else {
+        SDL_RenderCopyExF(m_Renderer, texture, sourcePtr, &dest, -static_cast<double>(quad.rotation), &centre,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+    ++m_Stats.quads;
+}
+
+void SdlRenderer::FillRect(const RectF& rect, const Color color) {
+    if (rect.Empty() || color.a <= 0.0f) return;
+    SDL_SetRenderDrawColor(m_Renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(m_Renderer, &r);
+    ++m_Stats.quads;
+}
+
+void SdlRenderer::DrawLine(const Vec2 from, const Vec2 to, const Color color, const float width) {
+    if (color.a <= 0.0f) return;
+    if (width <= 1.0f) {
+        SDL_SetRenderDrawColor(m_Renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+        SDL_RenderDrawLineF(m_Renderer, from.x, from.y, to.x, to.y);
+        ++m_Stats.quads;
+        return;
+    }
+    // A thick line is a rotated quad from `from` along the segment.
+    const Vec2 d = to - from;
+    QuadDraw quad;
+    quad.position = from;
+    quad.size = {d.Length(), width};
+    quad.pivot = {0.0f, 0.5f};
+    quad.rotation = -std::atan2(d.y, d.x) * kRadToDeg; // y down on screen
+    quad.tint = color;
+    DrawQuad(quad);
+}
+
+void SdlRenderer::PushClip(const RectI& rect) {
+    m_Clips.push_back(m_Clips.empty() ? rect : Intersect(m_Clips.back(), rect));
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (!m_Clips.empty()) m_Clips.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    if (m_Clips.empty()) {
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        return;
+    }
+    const RectI& c = m_Clips.back();
+    // SDL reads an empty clip rectangle as "no clip"; a 0-size clip must hide everything.
+    const SDL_Rect r = c.Empty() ? SDL_Rect{-2, -2, 1, 1} : SDL_Rect{c.x, c.y, c.w, c.h};
+    SDL_RenderSetClipRect(m_Renderer, &r);
+}
+
+std::optional<PixelImage> SdlRenderer::ReadPixels() {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(m_Renderer, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
+    PixelImage image(w, h);
+    if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch()) != 0) {
+        Log::Error(std::string("SdlRenderer: cannot read pixels: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    return image;
+}
+
+} // namespace lumora

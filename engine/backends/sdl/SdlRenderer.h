@@ -1,0 +1,61 @@
+#pragma once
+// IRenderer over an SDL_Renderer (a window's, or a software renderer on a
+// surface). Textures are uploaded on first draw and re-uploaded after their
+// version changes; uploads not drawn for a while are dropped.
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/IRenderer.h"
+
+namespace lumora {
+
+class SdlRenderer final : public IRenderer {
+public:
+    // Does not own `renderer`; the frame is `width` x `height` logical pixels.
+    SdlRenderer(SDL_Renderer* renderer, int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    [[nodiscard]] int Width() const override { return m_Width; }
+    [[nodiscard]] int Height() const override { return m_Height; }
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+    void DrawQuad(const QuadDraw& quad) override;
+    void FillRect(const RectF& rect, Color color) override;
+    void DrawLine(Vec2 from, Vec2 to, Color color, float width) override;
+    void PushClip(const RectI& rect) override;
+    void PopClip() override;
+    [[nodiscard]] std::optional<PixelImage> ReadPixels() override;
+    [[nodiscard]] FrameStats Stats() const override { return m_LastStats; }
+
+    // Whether EndFrame presents (windows) or leaves the pixels in place (software target).
+    void SetPresentOnEnd(bool present) { m_PresentOnEnd = present; }
+    [[nodiscard]] SDL_Renderer* Native() const { return m_Renderer; }
+
+private:
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    SDL_Texture* TextureFor(const Texture& texture);
+    void ApplyClip();
+    void DropStaleUploads();
+
+    SDL_Renderer* m_Renderer;
+    int m_Width;
+    int m_Height;
+    bool m_PresentOnEnd = true;
+    std::unordered_map<std::uint64_t, Upload> m_Uploads;
+    SDL_Texture* m_White = nullptr;
+    std::vector<RectI> m_Clips;
+    std::uint64_t m_Frame = 0;
+    FrameStats m_Stats;
+    FrameStats m_LastStats;
+};
+
+} // namespace lumora

@@ -1,0 +1,67 @@
+#include "engine/backends/sdl/SdlSoftwareTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace lumora {
+
+std::unique_ptr<SdlSoftwareTarget> SdlSoftwareTarget::Create(const int width, const int height) {
+    if (width < 1 || height < 1) {
+        Log::Error("SdlSoftwareTarget: bad frame size " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Error(std::string("SdlSoftwareTarget: cannot create surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        Log::Error(std::string("SdlSoftwareTarget: cannot create software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlSoftwareTarget>(new SdlSoftwareTarget(surface, renderer));
+}
+
+SdlSoftwareTarget::SdlSoftwareTarget(SDL_Surface* surface, SDL_Renderer* renderer)
+    : m_Surface(surface), m_SdlRenderer(renderer),
+      m_Renderer(std::make_unique<SdlRenderer>(renderer, surface->w, surface->h)) {
+    m_Renderer->SetPresentOnEnd(false);
+}
+
+SdlSoftwareTarget::~SdlSoftwareTarget() {
+    m_Renderer.reset(); // its textures belong to the SDL renderer
+    SDL_DestroyRenderer(m_SdlRenderer);
+    SDL_FreeSurface(m_Surface);
+}
+
+int SdlSoftwareTarget::Width() const { return m_Surface->w; }
+int SdlSoftwareTarget::Height() const { return m_Surface->h; }
+
+bool SdlSoftwareTarget::SavePng(const std::string& path) const {
+    if (IMG_SavePNG(m_Surface, path.c_str()) != 0) {
+        Log::Error("SdlSoftwareTarget: cannot write " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+PixelImage SdlSoftwareTarget::Capture() const {
+    PixelImage image(m_Surface->w, m_Surface->h);
+    SDL_LockSurface(m_Surface);
+    const auto* source = static_cast<const unsigned char*>(m_Surface->pixels);
+    auto* dest = reinterpret_cast<unsigned char*>(image.Data());
+    for (int y = 0; y < m_Surface->h; ++y) {
+        std::memcpy(dest + static_cast<std::ptrdiff_t>(y) * image.Pitch(), source + static_cast<std::ptrdiff_t>(y) * m_Surface->pitch,
+                    static_cast<std::size_t>(image.Pitch()));
+    }
+    SDL_UnlockSurface(m_Surface);
+    return image;
+}
+
+} // namespace lumora
