@@ -1,0 +1,88 @@
+#pragma once
+// A fruit on the board: one rigid body with one circle collider, a size and
+// a special kind. It notices touching fruits of its own size, waits a short
+// settle time and hands the group to its merge handler (the fruit manager).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/fruit/FruitTypes.h"
+
+namespace lumora {
+
+class Rigidbody2D;
+class CircleCollider2D;
+class Fragment;
+class CollectionControl;
+class Fruit;
+
+// A group of touching fruits of one size, in order of first contact. Shared so
+// that the merge queue holds the requesting fruit's own list, not a copy, and
+// stays valid after that fruit is gone.
+using FruitList = std::vector<Ref<Fruit>>;
+using FruitListPtr = std::shared_ptr<FruitList>;
+
+class Fruit : public Component {
+public:
+    using CompoundAction = std::function<void(const FruitListPtr&)>;
+
+    Fruit();
+    ~Fruit() override;
+
+    // Size class, set in the template.
+    FruitSeriesType m_FruitSeriesType = One_1;
+    FruitSpecialType m_FruitSpecialType = nomal;
+    std::int32_t id = 0;
+    bool freeze = false;
+    // The badge child, set in the template; may be absent.
+    Ref<Fragment> m_Fragment;
+    CompoundAction m_OnCompoundAction;
+    bool m_fall = false;
+    bool compounded = false;
+    bool startWait = false;
+    // Never cleared during the fruit's life.
+    const FruitListPtr waitForCompound = std::make_shared<FruitList>();
+
+    [[nodiscard]] FruitSeriesType FruitType() const { return m_FruitSeriesType; }
+    [[nodiscard]] FruitSpecialType M_FruitSpecialType() const { return m_FruitSpecialType; }
+    [[nodiscard]] bool M_fall() const { return m_fall; }
+    // The fly-away animator on the same object, found on first use.
+    [[nodiscard]] CollectionControl* collectionControl();
+    // Body and collider on the same object, found on first use.
+    [[nodiscard]] Rigidbody2D* Body();
+    [[nodiscard]] CircleCollider2D* Collider();
+    [[nodiscard]] const CircleCollider2D* Collider() const;
+
+    void Init(CompoundAction onCompoundAction, FruitSpecialType fruitSpecialType);
+    void Reset();
+    void Gravity(float gravity);
+    void Material(float bounciness, float friction);
+    // Static body, collider off: neither moves nor touches anything.
+    void DisableFruit();
+    // Dynamic body, collider on.
+    void EnableFruit();
+    void Fall();
+    // Scaled collider radius plus 10 %; 4 with an error line when collider or object is missing.
+    [[nodiscard]] float GetRadiusByScale() const;
+    void OnFreeze();
+    void Unfreeze();
+    // Clears merge flags left by a request that led to no merge.
+    void ResetCompound();
+
+    void OnCollisionEnter2D(const Collision2D& collision) override;
+    void OnCollisionStay2D(const Collision2D& collision) override;
+
+private:
+    void OnCompoundContact(const Collision2D& collision);
+    Routine SettleWait();
+    Routine ResetWait();
+
+    Ref<Rigidbody2D> m_Body;
+    Ref<CircleCollider2D> m_Collider;
+    Ref<CollectionControl> m_collectionControl;
+};
+
+} // namespace lumora
