@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "game/data/DataUser.h"
 #include "game/data/NumberText.h"
 #include "game/sdk/VelquinUtils.h"
 
@@ -160,6 +161,10 @@ int StaticOnlineParams::intCompound_Reward_TimeInter(const EuBoxTimeType boxTime
 
 void StaticOnlineParams::SetBoxTimeTypeReader(std::function<EuBoxTimeType()> reader) {
     BoxTimeTypeReader() = std::move(reader);
+}
+
+void StaticOnlineParams::InstallStoredValueReaders() {
+    DataUser::SetUseLocalDontShowEarnSource([] { return VelquinUtils::On(useLocalDontShowEarn); });
 }
 
 void StaticOnlineParams::Init() { Log::Info("Static Online Params"); }

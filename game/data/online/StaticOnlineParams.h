@@ -94,6 +94,10 @@ public:
     // its reader here; until then the window type is normal.
     static void SetBoxTimeTypeReader(std::function<EuBoxTimeType()> reader);
 
+    // Gives the stored user values their reader of useLocalDontShowEarn. Runs
+    // at the start of the game data (and may run again: it only replaces the reader).
+    static void InstallStoredValueReaders();
+
     static void Init();
 };
 
