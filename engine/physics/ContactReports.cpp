@@ -1,0 +1,170 @@
+#include "engine/physics/ContactReports.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+
+namespace lumora {
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+} // namespace
+
+void ContactReports::BeginContact(b2Contact* contact) { Record(contact, true); }
+void ContactReports::EndContact(b2Contact* contact) { Record(contact, false); }
+
+void ContactReports::Record(b2Contact* contact, const bool begin) {
+    Event& event = m_Events.emplace_back();
+    event.begin = begin;
+    Pair& pair = event.pair;
+    pair.contact = contact;
+    pair.a = ColliderOf(contact->GetFixtureA());
+    pair.b = ColliderOf(contact->GetFixtureB());
+    // Expired already if the collider is being destroyed right now.
+    pair.aliveA = pair.a->weak_from_this();
+    pair.aliveB = pair.b->weak_from_this();
+    // The velocities are still those before the impact.
+    if (begin) TakeSnapshot(*contact, pair.snapshot);
+}
+
+void ContactReports::TakeSnapshot(const b2Contact& contact, Snapshot& out) {
+    b2WorldManifold world;
+    contact.GetWorldManifold(&world);
+    out.pointCount = contact.GetManifold()->pointCount;
+    for (int i = 0; i < out.pointCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        out.points[k] = {world.points[i].x, world.points[i].y};
+        out.separations[k] = world.separations[i];
+    }
+    out.normal = {world.normal.x, world.normal.y};
+    const b2Vec2 relative = contact.GetFixtureB()->GetBody()->GetLinearVelocity() -
+                            contact.GetFixtureA()->GetBody()->GetLinearVelocity();
+    out.relativeVelocity = {relative.x, relative.y};
+}
+
+void ContactReports::Deliver() {
+    ++m_Step;
+    m_Reports.clear();
+    m_Processing.clear();
+    std::swap(m_Processing, m_Events);
+    ApplyEvents();
+    QueueStays();
+    for (const Report& report : m_Reports) Send(report);
+}
+
+void ContactReports::ApplyEvents() {
+    bool ended = false;
+    for (Event& event : m_Processing) {
+        if (event.begin) {
+            m_Index[event.pair.contact] = m_Touches.size();
+            m_Touches.push_back({event.pair, m_Step});
+            m_Reports.push_back({Kind::Enter, &event.pair});
+            continue;
+        }
+        const auto it = m_Index.find(event.pair.contact);
+        if (it == m_Index.end()) continue;
+        Touch& touch = m_Touches[it->second];
+        event.pair.snapshot = touch.pair.snapshot; // the last contact seen
+        touch.pair.contact = nullptr;
+        m_Index.erase(it);
+        ended = true;
+        m_Reports.push_back({Kind::Exit, &event.pair});
+    }
+    if (ended) CompactTouches();
+}
+
+void ContactReports::CompactTouches() {
+    std::erase_if(m_Touches, [](const Touch& t) { return t.pair.contact == nullptr; });
+    for (std::size_t i = 0; i < m_Touches.size(); ++i) m_Index[m_Touches[i].pair.contact] = i;
+}
+
+void ContactReports::QueueStays() {
+    for (Touch& touch : m_Touches) {
+        if (touch.enteredAt == m_Step) continue;
+        const b2Contact& contact = *touch.pair.contact;
+        // A contact between sleeping bodies is as it was.
+        if (contact.GetFixtureA()->GetBody()->IsAwake() || contact.GetFixtureB()->GetBody()->IsAwake()) {
+            TakeSnapshot(contact, touch.pair.snapshot);
+        }
+        m_Reports.push_back({Kind::Stay, &touch.pair});
+    }
+}
+
+bool ContactReports::MayTouch(const Collider2D& collider) {
+    return collider.IsSimulated() && !collider.IsDestroyed() && !collider.GetObject().IsDestroyed();
+}
+
+bool ContactReports::MayHearExit(const Collider2D& collider) {
+    return !collider.IsDestroyed() && collider.ObjectPtr() != nullptr && !collider.GetObject().IsDestroyed() &&
+           collider.GetObject().ActiveInHierarchy();
+}
+
+void ContactReports::Send(const Report& report) const {
+    const Pair& pair = *report.pair;
+    const auto live = [](Collider2D* collider, const std::weak_ptr<Component>& alive) {
+        return alive.expired() ? nullptr : collider;
+    };
+    if (report.kind == Kind::Exit) {
+        if (Collider2D* a = live(pair.a, pair.aliveA); a != nullptr && MayHearExit(*a)) {
+            SendTo(*a, live(pair.b, pair.aliveB), pair.aliveA, pair.snapshot, false, report.kind);
+        }
+        if (Collider2D* b = live(pair.b, pair.aliveB); b != nullptr && MayHearExit(*b)) {
+            SendTo(*b, live(pair.a, pair.aliveA), pair.aliveB, pair.snapshot, true, report.kind);
+        }
+        return;
+    }
+    // Checked again before the second side: the first side's handlers may have changed either.
+    for (const bool toB : {false, true}) {
+        Collider2D* a = live(pair.a, pair.aliveA);
+        Collider2D* b = live(pair.b, pair.aliveB);
+        if (a == nullptr || b == nullptr || !MayTouch(*a) || !MayTouch(*b)) return;
+        if (toB) {
+            SendTo(*b, a, pair.aliveB, pair.snapshot, true, report.kind);
+        } else {
+            SendTo(*a, b, pair.aliveA, pair.snapshot, false, report.kind);
+        }
+    }
+}
+
+void ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
+                            const Snapshot& snapshot, const bool selfIsB, const Kind kind) {
+    Collision2D collision;
+    collision.gameObject = other != nullptr ? other->ObjectPtr() : nullptr;
+    collision.rigidbody = other != nullptr ? other->AttachedRigidbody() : nullptr;
+    collision.collider = other;
+    collision.otherCollider = &self;
+    collision.otherRigidbody = self.AttachedRigidbody();
+    // The snapshot's normal points from a to b; the receiver wants it pointing at itself.
+    const Vec2 normal = selfIsB ? snapshot.normal : snapshot.normal * -1.0f;
+    collision.contactCount = snapshot.pointCount;
+    for (int i = 0; i < snapshot.pointCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        collision.contacts[k] = {snapshot.points[k], normal, snapshot.separations[k]};
+    }
+    collision.relativeVelocity = selfIsB ? snapshot.relativeVelocity * -1.0f : snapshot.relativeVelocity;
+
+    void (Component::*hook)(const Collision2D&) = &Component::OnCollisionStay2D;
+    if (kind == Kind::Enter) hook = &Component::OnCollisionEnter2D;
+    if (kind == Kind::Exit) hook = &Component::OnCollisionExit2D;
+
+    Object& object = self.GetObject();
+    // By index: a handler may add components to its own object.
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        Component* component = object.Components()[i].get();
+        if (component->IsDestroyed()) continue;
+        (component->*hook)(collision);
+        if (selfAlive.expired()) return; // a handler freed the receiver
+    }
+}
+
+} // namespace lumora

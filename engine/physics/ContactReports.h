@@ -1,0 +1,88 @@
+#pragma once
+// Collects Box2D's begin and end of contact while the world steps (and while
+// game code removes fixtures), and after the step delivers, on the main loop,
+// OnCollisionEnter2D when a contact begins, OnCollisionStay2D at every later
+// step while it lasts and OnCollisionExit2D when it ends, to the components of
+// both objects. Nothing is delivered from inside Box2D: every report is taken
+// as a snapshot first, so a handler may disable colliders, change body types or
+// destroy objects; reports to a side that has meanwhile been destroyed,
+// disabled or deactivated are dropped.
+#include <box2d/b2_world_callbacks.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class b2Contact;
+
+namespace lumora {
+
+class Collider2D;
+class Component;
+struct Collision2D;
+
+class ContactReports final : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    // Runs after each step.
+    void Deliver();
+    // Contacts touching now.
+    [[nodiscard]] std::size_t TouchingCount() const { return m_Index.size(); }
+
+private:
+    struct Snapshot {
+        std::array<Vec2, 2> points{};
+        std::array<float, 2> separations{};
+        int pointCount = 0;
+        Vec2 normal;           // from collider a towards collider b
+        Vec2 relativeVelocity; // of b minus a
+    };
+    struct Pair {
+        b2Contact* contact = nullptr; // null once ended
+        Collider2D* a = nullptr;
+        Collider2D* b = nullptr;
+        std::weak_ptr<Component> aliveA; // expired once a is freed
+        std::weak_ptr<Component> aliveB;
+        Snapshot snapshot;
+    };
+    struct Event {
+        Pair pair;
+        bool begin = false;
+    };
+    struct Touch {
+        Pair pair;
+        std::uint64_t enteredAt = 0;
+    };
+    enum class Kind { Enter, Stay, Exit };
+    struct Report {
+        Kind kind;
+        const Pair* pair;
+    };
+
+    void Record(b2Contact* contact, bool begin);
+    void ApplyEvents();
+    void CompactTouches();
+    void QueueStays();
+    void Send(const Report& report) const;
+
+    static void TakeSnapshot(const b2Contact& contact, Snapshot& out);
+    static bool MayTouch(const Collider2D& collider);
+    static bool MayHearExit(const Collider2D& collider);
+    static void SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
+                       const Snapshot& snapshot, bool selfIsB, Kind kind);
+
+    std::vector<Event> m_Events;     // recorded since the last delivery
+    std::vector<Event> m_Processing; // the events being delivered (handlers record into m_Events)
+    std::vector<Touch> m_Touches;    // in order of beginning
+    std::unordered_map<const b2Contact*, std::size_t> m_Index;
+    std::vector<Report> m_Reports;
+    std::uint64_t m_Step = 0;
+};
+
+} // namespace lumora

@@ -1,0 +1,66 @@
+#pragma once
+// The 2D physics of one scene: a Box2D world stepped once per fixed step
+// (0.02 s of game time) as the scene's FixedStep system, after the
+// components' FixedUpdate. Each step pushes objects that game code moved to
+// their bodies, steps Box2D, writes the bodies' poses back to their objects
+// and then delivers the contact reports. Created on first use; it lives as
+// long as the scene's systems do.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class b2World;
+
+namespace lumora {
+
+class Collider2D;
+class ContactReports;
+class Rigidbody2D;
+class Scene;
+
+class PhysicsWorld {
+public:
+    // Tuned for a resting pile of circles whose sizes differ eightfold.
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+    static constexpr Vec2 kDefaultGravity{0.0f, -9.81f};
+
+    // The world of the scene, created and registered with it on first use.
+    [[nodiscard]] static PhysicsWorld& Of(Scene& scene);
+    [[nodiscard]] static PhysicsWorld& Current();
+
+    PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+    ~PhysicsWorld();
+
+    [[nodiscard]] Vec2 Gravity() const;
+    void SetGravity(Vec2 gravity);
+
+    // One step of `seconds`: sync in, Box2D step, sync out, contact reports.
+    void Step(float seconds);
+
+    [[nodiscard]] std::size_t BodyCount() const;
+    [[nodiscard]] std::size_t TouchingCount() const;
+    // The Box2D world itself, for tools and measurements.
+    [[nodiscard]] b2World& Box2D() { return *m_World; }
+
+private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+
+    std::unique_ptr<ContactReports> m_Contacts; // outlives the Box2D world that calls it
+    std::unique_ptr<b2World> m_World;
+    std::vector<Rigidbody2D*> m_Bodies;
+    std::vector<Collider2D*> m_Colliders;
+    bool m_Stepping = false;
+};
+
+} // namespace lumora

@@ -1,0 +1,121 @@
+#pragma once
+// A 2D rigid body: moves its object under gravity and contacts. Colliders on
+// the same object become its fixtures. Game code may move the object at any
+// time; the body follows before the next step, and the step writes the body's
+// pose back to the object.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/SyncedPose.h"
+
+class b2Body;
+
+namespace lumora {
+
+class Collider2D;
+class PhysicsMaterial2D;
+class PhysicsWorld;
+
+enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+
+enum class RigidbodyConstraints2D : unsigned {
+    None = 0,
+    FreezePositionX = 1,
+    FreezePositionY = 2,
+    FreezeRotation = 4,
+    FreezePosition = 3,
+    FreezeAll = 7,
+};
+
+constexpr RigidbodyConstraints2D operator|(const RigidbodyConstraints2D a, const RigidbodyConstraints2D b) {
+    return static_cast<RigidbodyConstraints2D>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr RigidbodyConstraints2D operator&(const RigidbodyConstraints2D a, const RigidbodyConstraints2D b) {
+    return static_cast<RigidbodyConstraints2D>(static_cast<unsigned>(a) & static_cast<unsigned>(b));
+}
+constexpr bool HasAll(const RigidbodyConstraints2D set, const RigidbodyConstraints2D flags) { return (set & flags) == flags; }
+
+class Rigidbody2D final : public Component {
+public:
+    Rigidbody2D() = default;
+    ~Rigidbody2D() override;
+
+    [[nodiscard]] RigidbodyType2D BodyType() const { return m_BodyType; }
+    // Becoming static discards linear and angular velocity.
+    void SetBodyType(RigidbodyType2D type);
+
+    [[nodiscard]] float GravityScale() const { return m_GravityScale; }
+    void SetGravityScale(float scale);
+
+    [[nodiscard]] Vec2 Velocity() const;
+    void SetVelocity(Vec2 velocity);
+    // Degrees per second, counter-clockwise.
+    [[nodiscard]] float AngularVelocity() const;
+    void SetAngularVelocity(float degreesPerSecond);
+    void AddForce(Vec2 force);
+
+    // A frozen axis stays where it was before each step (game code may still
+    // move it); the body keeps touching and reporting every other body.
+    [[nodiscard]] RigidbodyConstraints2D Constraints() const { return m_Constraints; }
+    void SetConstraints(RigidbodyConstraints2D constraints);
+
+    // The material of the colliders that have none of their own.
+    [[nodiscard]] const std::shared_ptr<PhysicsMaterial2D>& SharedMaterial() const { return m_Material; }
+    void SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material);
+
+    // Mass 1 by default, whatever the size; automatic mass sums the colliders'
+    // density times area.
+    [[nodiscard]] float Mass() const;
+    void SetMass(float mass);
+    [[nodiscard]] bool UseAutoMass() const { return m_UseAutoMass; }
+    void SetUseAutoMass(bool useAutoMass);
+
+    // The body's own pose as of the last step (the object's pose once synced).
+    [[nodiscard]] Vec2 Position() const;
+    [[nodiscard]] float Rotation() const;
+    [[nodiscard]] bool IsAwake() const;
+    void WakeUp();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class Collider2D;
+
+    b2Body& EnsureBody();
+    void AdoptColliders();
+    void Release();
+    void ForgetWorld();
+    void OnColliderAttached(Collider2D& collider);
+    void OnColliderDetached(Collider2D& collider);
+    void RefreshMass();
+    void ApplyConstraints();
+    [[nodiscard]] float EffectiveGravityScale() const;
+    [[nodiscard]] bool LocksPosition() const;
+    void ZeroLockedVelocity() const;
+    bool RestoreLockedAxes() const;
+    void SyncBeforeStep();
+    void SyncAfterStep();
+
+    PhysicsWorld* m_World = nullptr;
+    b2Body* m_Body = nullptr;
+    std::vector<Collider2D*> m_Colliders;
+    std::shared_ptr<PhysicsMaterial2D> m_Material;
+    RigidbodyType2D m_BodyType = RigidbodyType2D::Dynamic;
+    RigidbodyConstraints2D m_Constraints = RigidbodyConstraints2D::None;
+    float m_GravityScale = 1.0f;
+    float m_Mass = 1.0f;
+    bool m_UseAutoMass = false;
+    // Values given before the body exists.
+    Vec2 m_Velocity;
+    float m_AngularVelocity = 0.0f;
+    SyncedPose m_Pose;
+    Vec2 m_LockAnchor;
+    bool m_WasAwake = false;
+};
+
+} // namespace lumora

@@ -1,0 +1,44 @@
+#include "engine/physics/SyncedPose.h"
+
+#include <box2d/b2_body.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+namespace lumora {
+
+bool SyncedPose::PushIfMoved(const Object& object, b2Body& body) {
+    const Vec3 position = object.Position();
+    const float rotation = object.Rotation();
+    if (m_Valid && position == m_Position && rotation == m_Rotation) return false;
+    // A non-finite pose would spread through every body it touches.
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(rotation)) {
+        if (!m_Rejected) Log::Error("Physics: ignoring a non-finite pose of " + object.Name());
+        m_Rejected = true;
+        return false;
+    }
+    m_Rejected = false;
+    body.SetTransform(b2Vec2(position.x, position.y), rotation * kDegToRad);
+    m_Position = position;
+    m_Rotation = rotation;
+    m_Valid = true;
+    return true;
+}
+
+void SyncedPose::PullFrom(const b2Body& body, Object& object) {
+    const b2Vec2& p = body.GetPosition();
+    object.SetPosition({p.x, p.y, m_Position.z});
+    object.SetRotation(body.GetAngle() * kRadToDeg);
+    // Read back: a parent's transform may round the values we wrote.
+    Store(object);
+}
+
+void SyncedPose::Store(const Object& object) {
+    m_Position = object.Position();
+    m_Rotation = object.Rotation();
+    m_Valid = true;
+}
+
+} // namespace lumora

@@ -1,0 +1,28 @@
+#pragma once
+// The pose last exchanged between an object and its Box2D body: the object is
+// pushed to the body only when game code has moved it since, and the body's
+// pose is written back after a step.
+#include "engine/core/Math.h"
+
+class b2Body;
+
+namespace lumora {
+
+class Object;
+
+class SyncedPose {
+public:
+    // Moves the body to the object if the object moved; true if it did.
+    bool PushIfMoved(const Object& object, b2Body& body);
+    void PullFrom(const b2Body& body, Object& object);
+    // Records the object's pose as the one the body has.
+    void Store(const Object& object);
+
+private:
+    Vec3 m_Position;
+    float m_Rotation = 0.0f;
+    bool m_Valid = false;
+    bool m_Rejected = false; // the object holds a non-finite pose, already logged
+};
+
+} // namespace lumora
