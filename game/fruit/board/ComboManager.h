@@ -1,0 +1,47 @@
+#pragma once
+// The combo word: a process-wide component that shows the picture of the
+// word for a combo count for 2 s, and answers the picture of the count.
+// Pictures are indexed from a combo of 2; longer combos use the last one.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+
+namespace lumora {
+
+class SpriteRenderer;
+
+class ComboManager : public Component {
+public:
+    // The live component, or a new one from the template "ComboManager"
+    // (built in code when the template is missing); kept for the process.
+    [[nodiscard]] static ComboManager& Instance();
+
+    std::vector<SpritePtr> flowerWordImages;
+    std::vector<SpritePtr> timesImages;
+    // The display that shows the word (hidden while no word shows).
+    Ref<SpriteRenderer> flowerWordImage;
+    RoutineHandle hideFlowerWordCoroutine;
+
+    // Nothing for 0; otherwise shows the word and hides it 2 s later.
+    void ShowFlowerWord(int times);
+    // The count picture for `times`; none for 0 or with no pictures.
+    [[nodiscard]] SpritePtr GetTimeSprite(int times) const;
+    // Index into a picture list of `count` entries for a combo of `times`:
+    // times - 2 while it is below count, else the last index (-1 when empty).
+    [[nodiscard]] static int PictureIndex(int times, int count);
+
+    static constexpr float kWordSeconds = 2.0f;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Routine HideFlowerWord();
+    // Makes the word display when the template gave none.
+    void EnsureWordDisplay();
+};
+
+} // namespace lumora
