@@ -1,0 +1,43 @@
+#pragma once
+// The HUD's tutorial overlay of the first-play guide: a background, a title
+// and the moving hand. It exists only while the cash-reward features are on
+// (OnlineEarningSwitch); the fruit manager fades it out when the player first
+// touches the board.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+
+namespace lumora {
+
+class CanvasGroup;
+
+class TutorialControl : public Component {
+public:
+    // The overlay's group opacity; found on the same object when not set.
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Object> goBg;
+    Ref<Object> goTitle;
+
+    static constexpr float kFadeSeconds = 1.0f;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    // Fades the overlay out over 1 s (quadratic ease-in) / in over 1 s (linear).
+    void Hide();
+    void Show();
+
+private:
+    void OnlineEarningSwitchOnChanged(bool value);
+    void FadeTo(float alpha, Ease ease);
+    [[nodiscard]] CanvasGroup* Group();
+
+    bool m_subscribed = false;
+    std::uint64_t m_switchToken = 0;
+    Tween m_fade;
+};
+
+} // namespace lumora
