@@ -1,0 +1,36 @@
+#pragma once
+// The spawn weight table and the fruit scale table, and their JSON form.
+//
+// Both are keyed by a count of largest fruits (durians) made by the player;
+// one key selects the active row of both. A weight row maps the largest size
+// reached in the match to relative spawn chances by size (index 0 = One_1).
+// A scale row is one factor applied to every fruit's template scale.
+//
+//     weights: {"1": {"One_1": [60, 40], "4": [40, 30, 20, 10]}, "6": {...}}
+//     scales:  {"1": 1.0, "6": 0.97}
+//
+// Outer member names are decimal integers; size names are the enumerator
+// names or their decimal values (0..10); weights are whole numbers; scales
+// are finite and above 0.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/fruit/FruitTypes.h"
+
+namespace lumora {
+
+using FruitWeightRow = std::map<FruitSeriesType, std::vector<int>>;
+using FruitWeightTable = std::map<int, FruitWeightRow>;
+using FruitScaleTable = std::map<int, float>;
+
+// The table, or none with why in error (the text and the first bad member).
+[[nodiscard]] std::optional<FruitWeightTable> ParseFruitWeightTable(std::string_view text, std::string& error);
+[[nodiscard]] std::optional<FruitScaleTable> ParseFruitScaleTable(std::string_view text, std::string& error);
+
+// A size written as a weight-table member name: "Seven_7" or "6".
+[[nodiscard]] std::optional<FruitSeriesType> ParseFruitSizeKey(std::string_view name);
+
+} // namespace lumora

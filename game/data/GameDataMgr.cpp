@@ -1,0 +1,220 @@
+#include "game/data/GameDataMgr.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/locale/Localization.h"
+#include "engine/resources/Resources.h"
+#include "game/data/DataUser.h"
+#include "game/data/NumberText.h"
+#include "game/data/online/StaticOnlineParams.h"
+
+namespace lumora {
+
+GameDataManager::GameDataManager() {
+    // Stored values that depend on online switches read them from here on.
+    StaticOnlineParams::InstallStoredValueReaders();
+}
+
+void GameDataManager::GameDataAwake() {
+    if (m_DataAwakeDone) return;
+    m_DataAwakeDone = true;
+    Compound_Reward_TimeInter.SetValue(StaticOnlineParams::intCompound_Reward_TimeInter());
+    if (mainUIChestLastTriggerTime.Value().empty()) {
+        mainUIChestLastTriggerTime.SetValue(std::to_string(Clock::UnixSeconds()));
+    }
+    OnlineEarningSwitch.SetValue(true);
+    Log::Error("网赚      默认开");
+    if (DataUser::IsForceDontShowEarn()) {
+        OnlineEarningSwitch.SetValue(false);
+        Log::Error("网赚     强行关");
+    }
+    SetLanguage();
+}
+
+std::string GameDataManager::LanguageFor(const std::string_view deviceLanguage) {
+    if (deviceLanguage == "Indonesian") return "Indon";
+    if (deviceLanguage == "Portuguese") return "Brazilian Portuguese";
+    if (deviceLanguage == "Russian") return "Russian";
+    if (deviceLanguage == "Thai") return "Thai language";
+    if (deviceLanguage == "Vietnamese") return "Vietnamese";
+    // The platform names a language it cannot identify "Unknown" (or nothing).
+    if (deviceLanguage.empty() || deviceLanguage == "Unknown") return "Malay";
+    return "English";
+}
+
+void GameDataManager::SetLanguage() {
+    const std::string& device = Services::DeviceLanguage();
+    Log::Info("systemLanguage" + device);
+    Localization::SetLanguage(LanguageFor(device));
+}
+
+void GameDataManager::GameDataStart() {
+    if (m_GameStartDone) return;
+    m_GameStartDone = true;
+    score.SetValue(0);
+    spawnFruitTime = 0;
+    maxFruitType = One_1;
+    SetLanguage();
+    LoadBuiltInTables();
+    if (!m_MaxFruitNumberToken) {
+        m_MaxFruitNumberToken = maxFruitNumber.OnValueChanged.Subscribe([this](const int value) {
+            MaxFruitNumberOnChanged(value);
+        });
+    }
+    ResetFruitWeightAndScale();
+}
+
+void GameDataManager::LoadBuiltInTables() {
+    if (fruitWeightDic.empty()) {
+        Log::Info("读取本地的fruitWeightDic");
+        const std::optional<std::string> text = Resources::LoadText(FruitWeightJsonName);
+        if (!text) {
+            Log::Error("missing text resource " + FruitWeightJsonName);
+        } else {
+            Log::Info(*text);
+            std::string error;
+            if (auto table = ParseFruitWeightTable(*text, error)) {
+                fruitWeightDic = std::move(*table);
+            } else {
+                Log::Error("text resource " + FruitWeightJsonName + " is not a weight table: " + error);
+            }
+        }
+    }
+    if (fruitScaleDic.empty()) {
+        Log::Info("读取本地的fruitScaleDic");
+        const std::optional<std::string> text = Resources::LoadText(FruitJsonName);
+        if (!text) {
+            Log::Error("missing text resource " + FruitJsonName);
+        } else {
+            Log::Info(*text);
+            std::string error;
+            if (auto table = ParseFruitScaleTable(*text, error)) {
+                fruitScaleDic = std::move(*table);
+            } else {
+                Log::Error("text resource " + FruitJsonName + " is not a scale table: " + error);
+            }
+        }
+    }
+}
+
+void GameDataManager::UpdateJson() {
+    Log::Info("更新服务器的json");
+
+    const std::string weightText = currAdSingleTemp.getFruitWeightDic();
+    if (!weightText.empty()) {
+        std::string error;
+        std::optional<FruitWeightTable> table = ParseFruitWeightTable(weightText, error);
+        if (!table) {
+            Log::Error("水果重量！！！         解析出错！json:" + weightText);
+        } else if (!table->empty()) {
+            Log::Info("从服务器获取到了 fruitWeightDic=" + weightText);
+            Log::Info("原本的 fruitWeightDic =" + std::to_string(fruitWeightDic.size()));
+            fruitWeightDic.clear();
+            Log::Error("清空水果重量");
+            fruitWeightDic = std::move(*table);
+            Log::Info("重新获取的 fruitWeightDic.Count:" + std::to_string(fruitWeightDic.size()));
+        }
+    }
+
+    const std::string scaleText = currAdSingleTemp.getFruitScaleDic();
+    if (!scaleText.empty()) {
+        std::string error;
+        std::optional<FruitScaleTable> table = ParseFruitScaleTable(scaleText, error);
+        if (!table) {
+            Log::Error("解析出错！json:" + scaleText);
+        } else if (!table->empty()) {
+            Log::Info("从服务器获取到了 ScaleDic=" + scaleText);
+            Log::Info("原本的 ScaleDic =" + std::to_string(fruitScaleDic.size()));
+            fruitScaleDic = std::move(*table);
+            Log::Info("重新获取的 ScaleDic.Count:" + std::to_string(fruitScaleDic.size()));
+        }
+    }
+
+    ResetFruitWeightAndScale();
+}
+
+void GameDataManager::ResetFruitWeightAndScale() {
+    weightDurianNumList.clear();
+    for (const auto& entry : fruitWeightDic) weightDurianNumList.push_back(entry.first);
+    if (weightDurianNumList.empty()) Log::Error("durianNumList.Count < 1");
+    // The table's keys come out of the map already ascending.
+    for (const int key : weightDurianNumList) Log::Info("weightDurianNumList 排序后： " + std::to_string(key));
+    MaxFruitNumberOnChanged(maxFruitNumber.Value());
+}
+
+void GameDataManager::SelectRow(const int key) {
+    weightDurianNum = key;
+    Log::Info("weightDurianNum set:" + std::to_string(key));
+    ScaleChanged.Invoke();
+}
+
+void GameDataManager::MaxFruitNumberOnChanged(const int value) {
+    weightDurianNum = 0;
+    for (const int key : weightDurianNumList) {
+        if (key >= value) {
+            SelectRow(key);
+            break;
+        }
+    }
+    if (weightDurianNum != 0) return;
+    if (!weightDurianNumList.empty() && weightDurianNumList.back() < value) {
+        SelectRow(weightDurianNumList.back());
+    } else {
+        Log::Error("weightDurianNum == 0");
+    }
+}
+
+const FruitWeightRow* GameDataManager::GetWeightDic() const {
+    const auto found = fruitWeightDic.find(weightDurianNum);
+    if (found == fruitWeightDic.end()) {
+        Log::Error("! fruitWeightDic.ContainsKey(durianNum)");
+        return nullptr;
+    }
+    return &found->second;
+}
+
+float GameDataManager::GetFruitScale() const {
+    Log::Info("GetFruitScale:weightDurianNum:" + std::to_string(weightDurianNum));
+    const auto found = fruitScaleDic.find(weightDurianNum);
+    if (found == fruitScaleDic.end()) {
+        Log::Error("! fruitScaleDic.ContainsKey(durianNum)");
+        return 1.0F;
+    }
+    return found->second;
+}
+
+void GameDataManager::UpdatePR(const std::string& prNumberText, const std::string& goodsCashText) {
+    Log::Info("UpdatePR: PRNumber =" + prNumberText + " goodsCash =" + goodsCashText);
+    PRNumberStr.SetValue(prNumberText);
+    const std::optional<float> balance = TryParseFloat(prNumberText);
+    if (!balance) Log::Error("cash  当前货币金额 转换失败！");
+    const float cash = balance.value_or(0.0F);
+    PRNumber.SetValue(cash);
+    const std::optional<float> price = TryParseFloat(goodsCashText);
+    if (!price) Log::Error("M_UseInfoData.goods.cash 提现所需货币金额 转换失败！");
+    GetAnotherPR.SetValue(price.value_or(0.0F) - cash);
+}
+
+void GameDataManager::GameOver() {
+    if (highestScore.Value() < score.Value()) highestScore.SetValue(score.Value());
+    spawnFruitTime = 0;
+    maxFruitType = One_1;
+}
+
+std::optional<FruitSeriesType> GameDataManager::FirstFruitFor(const int spawnCount) const {
+    if (spawnCount < 0 || static_cast<std::size_t>(spawnCount) >= firstFruit.size()) return std::nullopt;
+    return firstFruit[static_cast<std::size_t>(spawnCount)];
+}
+
+void GameDataManager::OnDestroy() {
+    GameOver();
+    if (m_MaxFruitNumberToken) {
+        maxFruitNumber.OnValueChanged.Unsubscribe(*m_MaxFruitNumberToken);
+        m_MaxFruitNumberToken.reset();
+    }
+}
+
+} // namespace lumora
