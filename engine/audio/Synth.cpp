@@ -54,12 +54,14 @@ PcmBuffer Synth::Tone(const ToneSpec& spec, const int sampleRate) {
     const float startHz = std::max(1.0f, spec.startHz);
     const float endHz = std::max(1.0f, spec.endHz);
     std::uint32_t noise = spec.seed != 0 ? spec.seed : 1;
+    // The envelope spans first to last sample, so a tone ends on silence (no click).
+    const float envelopeLength = frames > 1 ? static_cast<float>(frames - 1) / static_cast<float>(out.sampleRate) : seconds;
     float phase = 0.0f;
     for (std::size_t i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(out.sampleRate);
         const float k = seconds > 0.0f ? t / seconds : 0.0f;
         const float hz = startHz * std::pow(endHz / startHz, k);
-        const float value = Wave(spec.wave, phase, spec.duty, noise) * EnvelopeAt(spec.envelope, t, seconds) * spec.volume;
+        const float value = Wave(spec.wave, phase, spec.duty, noise) * EnvelopeAt(spec.envelope, t, envelopeLength) * spec.volume;
         out.samples[i] = ToSample(value);
         phase += hz / static_cast<float>(out.sampleRate);
         phase -= std::floor(phase);

@@ -8,7 +8,7 @@ namespace {
 TEST(PixelCanvasTest, ACircleIsSolidInsideClearOutsideAndSoftOnItsEdge) {
     PixelImage image(40, 40);
     PixelCanvas canvas(image);
-    canvas.FillCircle(20, 20, 10.5f, Paint::Solid({1, 0, 0, 1}));
+    canvas.FillCircle(20, 20.5f, 10.5f, Paint::Solid({1, 0, 0, 1}));
     EXPECT_EQ(image.At(20, 20), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(image.At(2, 2).a, 0);
     // Pixel centres: 29.5 lies half a pixel inside the rim, 30.5 on it, 31.5 outside.
