@@ -7,7 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace lumora {
 
@@ -37,7 +38,7 @@ private:
 
     bool m_subscribed = false;
     std::uint64_t m_switchToken = 0;
-    Tween m_fade;
+    TweenHandle m_fade;
 };
 
 } // namespace lumora

@@ -3,7 +3,7 @@
 // the middle along its anchored x, for ever, to show the player to drag.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace lumora {
 
@@ -22,7 +22,7 @@ public:
     void OnDestroy() override;
 
 private:
-    Sequence m_sweep;
+    TweenHandle m_sweep;
     bool m_started = false;
 };
 

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace lumora {
 
@@ -44,7 +44,7 @@ private:
     void ShowEffect(bool show) const;
     void Arrive();
 
-    Sequence m_flight;
+    TweenHandle m_flight;
     Action m_action;
     bool m_flying = false;
 };
