@@ -52,6 +52,10 @@ public:
     virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
+    // False for types without Update, LateUpdate or FixedUpdate: the frame
+    // loop then never visits them (asked once, when the component is added).
+    [[nodiscard]] virtual bool WantsUpdate() const { return true; }
+
 private:
     friend class Object;
     friend class Scene;

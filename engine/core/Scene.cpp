@@ -108,7 +108,7 @@ void Scene::LoadSceneNow(const std::string& name) {
 // ---- life cycle ----------------------------------------------------------
 
 void Scene::OnAttached(Component& component) {
-    m_Behaviours.push_back(&component);
+    if (component.WantsUpdate()) m_Behaviours.push_back(&component);
     if (!component.m_Object->ActiveInHierarchy()) return; // Awake waits for activation
     component.m_Awoken = true;
     component.Awake();

@@ -59,6 +59,7 @@ int SystemClock::LocalOffsetSeconds() const {
 }
 
 IClock& Services::GetClock() { return *ClockSlot(); }
+std::shared_ptr<IClock> Services::SharedClock() { return ClockSlot(); }
 void Services::SetClock(std::shared_ptr<IClock> clock) {
     ClockSlot() = clock ? std::move(clock) : std::make_shared<SystemClock>();
 }

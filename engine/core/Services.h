@@ -68,6 +68,7 @@ public:
 class Services {
 public:
     static IClock& GetClock();
+    [[nodiscard]] static std::shared_ptr<IClock> SharedClock();
     static void SetClock(std::shared_ptr<IClock> clock);
 
     // Network reachability as the platform reports it.

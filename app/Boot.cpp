@@ -1,0 +1,58 @@
+#include "app/Boot.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/Prefs.h"
+#include "app/Registration.h"
+
+namespace lumora::app {
+
+bool BootEngine(const Options& options, Scene& scene, std::string& error) {
+    Scene::SetCurrent(&scene);
+    Log::SetStderr(!options.quiet);
+    if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
+    const auto dataDir = Paths::EnsureDataDir();
+    const std::string logFile = !options.logFile.empty() ? options.logFile : (dataDir ? *dataDir + "/lumora.log" : "");
+    if (!logFile.empty() && !Log::OpenFile(logFile)) Log::Warning("cannot open the log file " + logFile);
+    if (!dataDir) {
+        error = "no usable data folder (set --data-dir)";
+        return false;
+    }
+    Prefs::Open(*dataDir); // a damaged store gives its own error line and defaults
+
+    if (!Screen::SetSize(options.screenWidth, options.screenHeight)) {
+        error = "bad screen size";
+        return false;
+    }
+    if (options.headless) {
+        // Deterministic: a fixed start instant that advances with game time.
+        Services::SetClock(std::make_shared<ManualClock>(options.now.value_or(1'767'225'600.0)));
+        Random::Seed(options.seed);
+    } else {
+        Services::SetClock(std::make_shared<SystemClock>());
+        if (options.seedGiven) Random::Seed(options.seed);
+    }
+    Localization::Load(Resources::Root());
+    if (!options.language.empty()) {
+        Services::SetDeviceLanguage(options.language);
+        Localization::SetLanguage(options.language);
+    }
+    Input::Install(scene);
+    RegisterEverything(scene);
+    return true;
+}
+
+void Shutdown(Scene& scene) {
+    scene.Clear();
+    Log::OpenFile("");
+}
+
+} // namespace lumora::app

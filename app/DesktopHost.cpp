@@ -1,0 +1,59 @@
+#include "app/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/Boot.h"
+#include "engine/backends/sdl/SdlServices.h"
+#include "engine/backends/sdl/SdlWindowHost.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
+
+namespace lumora::app {
+
+int RunDesktop(const Options& options) {
+    Scene scene;
+    std::string error;
+    if (!BootEngine(options, scene, error)) {
+        std::cerr << "lumora: " << error << '\n';
+        return 1;
+    }
+    SdlServices::Install(true);
+    SdlWindowHost::Options windowOptions;
+    windowOptions.frameWidth = Screen::Width();
+    windowOptions.frameHeight = Screen::Height();
+    auto window = SdlWindowHost::Create(windowOptions);
+    if (!window) {
+        std::cerr << "lumora: no window could be opened (no display?); try ./play --headless\n";
+        Shutdown(scene);
+        return 1;
+    }
+    scene.LoadSceneNow(kFirstScene);
+
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double targetSeconds = 1.0 / std::max(Time::TargetFrameRate(), 1);
+    Uint64 last = SDL_GetPerformanceCounter();
+    long frame = 0;
+    while (window->PumpEvents() && !Services::QuitRequested()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (window dragged, debugger) must not fling the board forward.
+        const double dt = std::min(static_cast<double>(now - last) / frequency, 0.1);
+        last = now;
+        scene.Frame(static_cast<float>(dt));
+        SceneRenderer::RenderFrame(scene, window->Renderer());
+        ++frame;
+        if (options.frames >= 0 && frame >= options.frames) break;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < targetSeconds) SDL_Delay(static_cast<Uint32>((targetSeconds - spent) * 1000.0));
+    }
+    Shutdown(scene);
+    return 0;
+}
+
+} // namespace lumora::app

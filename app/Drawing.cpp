@@ -1,0 +1,44 @@
+#include "app/Drawing.h"
+
+#include "engine/backends/sdl/SdlSoftwareTarget.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
+
+namespace lumora::app {
+namespace {
+
+class SoftwareDrawer final : public FrameDrawer {
+public:
+    explicit SoftwareDrawer(std::unique_ptr<SdlSoftwareTarget> target) : m_Target(std::move(target)) {}
+    bool Draw(Scene& scene) override {
+        SceneRenderer::RenderFrame(scene, m_Target->Renderer());
+        m_Drawn = true;
+        return true;
+    }
+    bool SavePng(const std::string& path, std::string& error) override {
+        if (!m_Drawn) {
+            error = "nothing drawn yet";
+            return false;
+        }
+        if (!m_Target->SavePng(path)) {
+            error = "cannot write " + path;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::unique_ptr<SdlSoftwareTarget> m_Target;
+    bool m_Drawn = false;
+};
+
+} // namespace
+
+std::unique_ptr<FrameDrawer> MakeOffscreenDrawer() {
+    auto target = SdlSoftwareTarget::Create(Screen::Width(), Screen::Height());
+    if (!target) return nullptr;
+    return std::make_unique<SoftwareDrawer>(std::move(target));
+}
+
+} // namespace lumora::app

@@ -1,0 +1,90 @@
+#include "app/HeadlessHost.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/Boot.h"
+#include "app/Drawing.h"
+#include "app/scenario/GameProbes.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "engine/backends/headless/HeadlessPlatform.h"
+#include "engine/backends/sdl/SdlServices.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+
+namespace lumora::app {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr long kFramesWithoutScript = 3600;
+
+int Fail(const std::string& error) {
+    std::cerr << "lumora: " << error << '\n';
+    return 2;
+}
+
+} // namespace
+
+int RunHeadless(const Options& options) {
+    ScenarioScript script;
+    if (!options.script.empty()) {
+        std::string error;
+        auto loaded = ScenarioScript::Load(options.script, error);
+        if (!loaded) return Fail(options.script + ": " + error);
+        script = std::move(*loaded);
+    }
+
+    Scene scene;
+    std::string error;
+    if (!BootEngine(options, scene, error)) return Fail(error);
+
+    SdlServices::Install(false); // fonts and pictures; no sound device
+    HeadlessPlatform::Install();
+    ScenarioRunner runner(std::cout);
+    RegisterGameProbes(runner);
+    std::unique_ptr<FrameDrawer> drawer = MakeOffscreenDrawer();
+    runner.SetScreenshot([&](const std::string& file, std::string& shotError) {
+        if (!drawer) {
+            shotError = "no software renderer";
+            return false;
+        }
+        std::filesystem::path path(file);
+        if (path.is_relative() && !options.screenshotDir.empty()) path = std::filesystem::path(options.screenshotDir) / path;
+        if (!drawer->Draw(scene) || !drawer->SavePng(path.string(), shotError)) {
+            if (shotError.empty()) shotError = "drawing failed";
+            return false;
+        }
+        Log::Info("screenshot written: " + path.string());
+        return true;
+    });
+    if (!runner.Load(std::move(script), error)) {
+        Shutdown(scene);
+        return Fail(options.script + ": " + error);
+    }
+
+    auto clock = std::dynamic_pointer_cast<ManualClock>(Services::SharedClock());
+    if (!runner.RunFrame(0, error)) {
+        Shutdown(scene);
+        return Fail(options.script + ": " + error);
+    }
+    scene.LoadSceneNow(kFirstScene);
+
+    const long last = options.frames >= 0 ? options.frames
+                                          : (options.script.empty() ? kFramesWithoutScript : runner.LastFrame());
+    int status = 0;
+    for (long frame = 1; frame <= last && !Services::QuitRequested(); ++frame) {
+        if (!runner.RunFrame(frame, error)) {
+            status = Fail(options.script + ": " + error);
+            break;
+        }
+        scene.Frame(kFrameSeconds);
+        if (clock) clock->Advance(kFrameSeconds);
+        if (drawer && options.drawEvery > 0 && frame % options.drawEvery == 0) drawer->Draw(scene);
+    }
+    Shutdown(scene);
+    return status;
+}
+
+} // namespace lumora::app
