@@ -79,7 +79,8 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(const float degreesPerSecond) {
-    if (m_BodyType == RigidbodyType2D::Static) return;
+    // Box2D would still turn a fixed-rotation body by a spin given to it.
+    if (m_BodyType == RigidbodyType2D::Static || HasAll(m_Constraints, RigidbodyConstraints2D::FreezeRotation)) return;
     m_AngularVelocity = degreesPerSecond;
     if (m_Body != nullptr) m_Body->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
@@ -90,6 +91,7 @@ void Rigidbody2D::AddForce(const Vec2 force) {
 
 void Rigidbody2D::SetConstraints(const RigidbodyConstraints2D constraints) {
     m_Constraints = constraints;
+    if (HasAll(constraints, RigidbodyConstraints2D::FreezeRotation)) m_AngularVelocity = 0.0f;
     ApplyConstraints();
 }
 
@@ -228,6 +230,7 @@ void Rigidbody2D::ApplyConstraints() {
     m_Body->SetGravityScale(EffectiveGravityScale());
     RefreshMass();
     ZeroLockedVelocity();
+    if (m_BodyType != RigidbodyType2D::Static) m_Body->SetAwake(true); // a released body must fall at once
 }
 
 float Rigidbody2D::EffectiveGravityScale() const {
