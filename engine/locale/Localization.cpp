@@ -1,8 +1,7 @@
 #include "engine/locale/Localization.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -36,12 +35,23 @@ const std::string* FindWithFallback(const std::string_view key) {
     return Find(Localization::kFallbackLanguage, key);
 }
 
+bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
+    std::FILE* const file = std::fopen(path.c_str(), "rbe");
+    if (file == nullptr) return false;
+    char buffer[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
+    const bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    return ok;
+}
+
 bool ReadTable(const std::filesystem::path& path, Table& table) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text;
     std::string error;
-    const std::optional<Json::Value> json = file ? Json::Parse(text, &error) : std::nullopt;
-    if (!file) error = "cannot be read";
+    const bool read = ReadWholeFile(path, text);
+    const std::optional<Json::Value> json = read ? Json::Parse(text, &error) : std::nullopt;
+    if (!read) error = "cannot be read";
     if (json.has_value() && !json->is_object()) error = "is not a JSON object of key -> text";
     if (!error.empty()) {
         Log::Error("localisation table " + path.string() + " " + error + "; it is left out");

@@ -132,15 +132,12 @@ TEST(ShippedTablesTest, EveryLanguageTranslatesEveryKeyWithItsPlaceholders) {
     };
     const char* const languages[] = {"English", "Indon", "Brazilian Portuguese", "Russian", "Thai language",
                                      "Vietnamese", "Malay"};
-    std::ifstream englishFile(root + "/Localization/English.json");
-    const std::string englishText((std::istreambuf_iterator<char>(englishFile)), std::istreambuf_iterator<char>());
-    const auto english = Json::Parse(englishText);
+    const auto english = Json::Parse(testing::ReadFileText(root + "/Localization/English.json"));
     ASSERT_TRUE(english.has_value());
     EXPECT_TRUE(english->contains("NetError"));
     for (const char* const language : languages) {
         ASSERT_TRUE(Localization::HasLanguage(language)) << language;
-        std::ifstream file(root + "/Localization/" + language + ".json");
-        const auto table = Json::Parse(std::string((std::istreambuf_iterator<char>(file)), {}));
+        const auto table = Json::Parse(testing::ReadFileText(root + "/Localization/" + language + ".json"));
         ASSERT_TRUE(table.has_value()) << language;
         for (const auto& [key, text] : english->items()) {
             ASSERT_TRUE(table->contains(key)) << language << " lacks " << key;

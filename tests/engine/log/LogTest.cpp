@@ -3,23 +3,18 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "tests/engine/log/LogCapture.h"
+#include "tests/engine/store/TempDir.h"
 
 namespace lumora {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::Pair;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 class LogTest : public ::testing::Test {
 protected:
@@ -61,7 +56,7 @@ TEST_F(LogTest, TheSwitchTurnsEveryOutputOff) {
     Log::SetEnabled(true);
     Log::Info("shown");
     EXPECT_EQ(capture.Count(), 1U);
-    const std::string text = ReadFile(path);
+    const std::string text = testing::ReadFileText(path);
     EXPECT_EQ(text.find("hidden"), std::string::npos);
     EXPECT_NE(text.find("shown"), std::string::npos);
 }
@@ -77,7 +72,7 @@ TEST_F(LogTest, TheFileIsAppendedWithLevelPrefixes) {
     Log::Warning("careful");
     Log::Error("broken");
     Log::OpenFile("");
-    const std::string text = ReadFile(path);
+    const std::string text = testing::ReadFileText(path);
     EXPECT_EQ(text.rfind("earlier line\n", 0), 0U);
     EXPECT_NE(text.find(" plain 中文\n"), std::string::npos);
     EXPECT_NE(text.find("[warn] careful\n"), std::string::npos);

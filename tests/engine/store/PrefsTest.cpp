@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 
 #include "engine/store/EncryptedKeyValueStore.h"
@@ -24,11 +23,6 @@ using ::testing::HasSubstr;
 
 const std::string kKeyA(64, 'a');
 const std::string kKeyB(64, 'b');
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -91,7 +85,7 @@ TEST_F(PrefsTest, WithoutAKeySettingAPrivateKeyFileIsMadeAndReused) {
     const std::string keyFile = dataDir + "/" + Prefs::kKeyFile;
     EXPECT_EQ(Mode(dataDir), 0700U);
     EXPECT_EQ(Mode(keyFile), 0600U);
-    EXPECT_TRUE(SecureKey::FromHex(ReadFile(keyFile)).has_value());
+    EXPECT_TRUE(SecureKey::FromHex(testing::ReadFileText(keyFile)).has_value());
 
     ASSERT_TRUE(Prefs::Open(dataDir, PrefsOptions{}));
     EXPECT_EQ(Prefs::Secure().GetString("timeStamp"), "1700000000");
@@ -110,7 +104,7 @@ TEST_F(PrefsTest, SecureValuesAreNotInTheFileInClear) {
     Prefs::Secure().SetString("extraData", "very-visible-secret-text");
     Prefs::Secure().SetInt("Slots", 0x5A5A5A5A);
     Prefs::UseMemory(); // closes the file, folding the log into it
-    const std::string file = ReadFile(m_Dir.File(Prefs::kSecureFile));
+    const std::string file = testing::ReadFileText(m_Dir.File(Prefs::kSecureFile));
     EXPECT_EQ(file.find("very-visible-secret-text"), std::string::npos);
     EXPECT_EQ(file.find("ZZZZ"), std::string::npos);
     EXPECT_NE(file.find("extraData"), std::string::npos); // key names stay readable
@@ -125,7 +119,7 @@ TEST_F(PrefsTest, ADamagedPlainFileIsKeptAsideWithOneErrorLine) {
     EXPECT_EQ(Prefs::Plain().GetInt("lumorascore", -1), -1);
     const auto aside = FilesStartingWith(m_Dir.Path(), std::string(Prefs::kPlainFile) + ".corrupt-");
     ASSERT_EQ(aside.size(), 1U);
-    EXPECT_EQ(ReadFile(aside[0]), garbage);
+    EXPECT_EQ(testing::ReadFileText(aside[0]), garbage);
     ASSERT_EQ(capture.Errors().size(), 1U);
     EXPECT_THAT(capture.Errors()[0], HasSubstr(aside[0]));
 
@@ -140,7 +134,7 @@ TEST_F(PrefsTest, ADatabaseWithDamagedPagesIsKeptAside) {
     ASSERT_TRUE(Prefs::Open(m_Dir.Path(), WithKey(kKeyA)));
     for (int i = 0; i < 500; ++i) Prefs::Plain().SetString("k" + std::to_string(i), std::string(100, 'v'));
     Prefs::UseMemory();
-    std::string bytes = ReadFile(path);
+    std::string bytes = testing::ReadFileText(path);
     ASSERT_GT(bytes.size(), 3 * 4096U);
     for (std::size_t i = 4096 + 16; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0xA5);
     WriteFile(path, bytes);
@@ -203,7 +197,7 @@ TEST_F(PrefsTest, AMalformedKeyFileIsLeftUntouched) {
     const testing::LogCapture capture;
     EXPECT_FALSE(Prefs::Open(m_Dir.Path(), PrefsOptions{}));
     EXPECT_EQ(capture.Errors().size(), 1U);
-    EXPECT_EQ(ReadFile(keyFile), "short");
+    EXPECT_EQ(testing::ReadFileText(keyFile), "short");
 }
 
 TEST_F(PrefsTest, AnEditedSecureValueReadsAsTheDefault) {

@@ -1,12 +1,25 @@
 #pragma once
-// A fresh folder under the test temp folder, removed with its content.
+// Test files: a fresh folder under the test temp folder, removed with its content.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace lumora::testing {
+
+// The whole content of a file; empty when it cannot be read.
+inline std::string ReadFileText(const std::string& path) {
+    std::string text;
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return text;
+    char buffer[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
+    std::fclose(file);
+    return text;
+}
 
 class TempDir {
 public:
