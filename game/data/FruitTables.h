@@ -12,6 +12,13 @@
 // Outer member names are decimal integers; size names are the enumerator
 // names or their decimal values (0..10); weights are whole numbers; scales
 // are finite and above 0.
+//
+// Sizes on the board: a fruit's scale is its template's scale times the row's
+// factor. The fruit templates (collider radius 1 at scale 1) carry the scales
+// 0.35, 0.43, 0.52, 0.63, 0.77, 0.93, 1.13, 1.38, 1.68, 2.05 and 2.5, each about
+// 1.22 times the one before, so that the durian fills half of a box 10 units
+// wide. The built-in rows keep the factor 1 for the first durians and shrink
+// it slowly (to 0.9 from 11 durians on) while the spawns lean to larger sizes.
 #include <map>
 #include <optional>
 #include <string>
