@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,9 +16,11 @@ namespace lumora {
 
 class Rigidbody2D;
 class CircleCollider2D;
-class Fragment;
 class CollectionControl;
 class Fruit;
+namespace special {
+class Fragment;
+}
 
 // A group of touching fruits of one size, in order of first contact. Shared so
 // that the merge queue holds the requesting fruit's own list, not a copy, and
@@ -38,7 +41,9 @@ public:
     std::int32_t id = 0;
     bool freeze = false;
     // The badge child, set in the template; may be absent.
-    Ref<Fragment> m_Fragment;
+    Ref<special::Fragment> m_Fragment;
+    // Name of the badge child as the template gives it; resolved when the fruit wakes.
+    std::string m_FragmentName;
     CompoundAction m_OnCompoundAction;
     bool m_fall = false;
     bool compounded = false;
@@ -72,6 +77,7 @@ public:
     // Clears merge flags left by a request that led to no merge.
     void ResetCompound();
 
+    void Awake() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
     void OnCollisionStay2D(const Collision2D& collision) override;
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,9 @@ public:
     const std::string m_firstPrefabricatedFruitGuideStr = "firstPrefabricatedFruitGuide";
 
 private:
+    // The local x scale of a template's root, or none when it is missing.
+    [[nodiscard]] static std::optional<float> TemplateScaleX(const std::string& path);
+    [[nodiscard]] bool OnBoard(const Fruit* fruit) const;
     void LoadFruitTemplates();
     void FindBoardObjects(Object* worldTrans);
     void ComputeScreenLimits();
@@ -171,8 +175,8 @@ private:
     [[nodiscard]] Vec3 SpawnPoint() const;
     void StartSpawnWait();
     void DropCurFruit();
-    [[nodiscard]] bool IsGuideMergeFrozen(const Fruit& a, const Fruit& b) const;
-    void MergePair(const FruitListPtr& fruits, std::size_t j, int usable);
+    // Merges entries j and j + 1 of the group into one fruit of the next size; false when nothing was made.
+    bool MergePair(const FruitList& fruits, std::size_t j, int usable);
     void ArriveBigFly(const Ref<Fruit>& fruit);
     void StopRoutine(RoutineHandle& handle);
 
@@ -181,7 +185,6 @@ private:
     Routine ComboWindow(Ref<Fruit> fruit, int times);
     Routine PostDurian(std::string durianTypeStr);
     Routine AvoidFirstGuideBug();
-    Routine HideTutorial();
 
     const FirstTimeFlag m_firstPrefabricatedFruitGuide{"firstPrefabricatedFruitGuide", "FruitManager:"};
     // Subscriptions to the stored values and the data manager, by token.

@@ -47,6 +47,8 @@ public:
     [[nodiscard]] Object* SpawnFruitPosTrans() const { return m_SpawnFruitPosTrans.Get(); }
     [[nodiscard]] float WarningTimer() const { return m_WarningTimer; }
     [[nodiscard]] float OverTimer() const { return m_OverTimer; }
+    // The board has asked for the game-over screen since the match began.
+    [[nodiscard]] bool GameOverRequested() const { return m_GameOverRequested; }
 
     // Public, read by popups.
     Ref<MainUIManager> m_MainUIManager;
@@ -87,6 +89,7 @@ private:
     Ref<Object> m_SpawnFruitPosTrans;
     Ref<Component> m_Host;
     bool m_IsGameOVer = false;
+    bool m_GameOverRequested = false;
     float m_WarningTimer = 0.0f;
     float m_OverTimer = 0.0f;
 };
