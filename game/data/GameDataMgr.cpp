@@ -12,6 +12,27 @@
 #include "game/data/online/StaticOnlineParams.h"
 
 namespace lumora {
+namespace {
+
+// Reads a table from its text resource into table; a missing or unreadable
+// resource leaves table as it was, with an error line.
+template <typename Table, typename Parse>
+void LoadBuiltInTable(const std::string& name, const std::string& kind, const Parse parse, Table& table) {
+    const std::optional<std::string> text = Resources::LoadText(name);
+    if (!text) {
+        Log::Error("missing text resource " + name);
+        return;
+    }
+    Log::Info(*text);
+    std::string error;
+    if (std::optional<Table> parsed = parse(*text, error)) {
+        table = std::move(*parsed);
+    } else {
+        Log::Error("text resource " + name + " is not a " + kind + " table: " + error);
+    }
+}
+
+} // namespace
 
 GameDataManager::GameDataManager() {
     // Stored values that depend on online switches read them from here on.
@@ -70,33 +91,11 @@ void GameDataManager::GameDataStart() {
 void GameDataManager::LoadBuiltInTables() {
     if (fruitWeightDic.empty()) {
         Log::Info("读取本地的fruitWeightDic");
-        const std::optional<std::string> text = Resources::LoadText(FruitWeightJsonName);
-        if (!text) {
-            Log::Error("missing text resource " + FruitWeightJsonName);
-        } else {
-            Log::Info(*text);
-            std::string error;
-            if (auto table = ParseFruitWeightTable(*text, error)) {
-                fruitWeightDic = std::move(*table);
-            } else {
-                Log::Error("text resource " + FruitWeightJsonName + " is not a weight table: " + error);
-            }
-        }
+        LoadBuiltInTable(FruitWeightJsonName, "weight", ParseFruitWeightTable, fruitWeightDic);
     }
     if (fruitScaleDic.empty()) {
         Log::Info("读取本地的fruitScaleDic");
-        const std::optional<std::string> text = Resources::LoadText(FruitJsonName);
-        if (!text) {
-            Log::Error("missing text resource " + FruitJsonName);
-        } else {
-            Log::Info(*text);
-            std::string error;
-            if (auto table = ParseFruitScaleTable(*text, error)) {
-                fruitScaleDic = std::move(*table);
-            } else {
-                Log::Error("text resource " + FruitJsonName + " is not a scale table: " + error);
-            }
-        }
+        LoadBuiltInTable(FruitJsonName, "scale", ParseFruitScaleTable, fruitScaleDic);
     }
 }
 

@@ -254,6 +254,9 @@ protected:
         m_BuiltInScales = m.fruitScaleDic;
         m.ScaleChanged.Subscribe([this] { ++m_ScaleChanges; });
     }
+    [[nodiscard]] bool TablesAreTheBuiltInOnes() {
+        return Manager().fruitWeightDic == m_BuiltInWeights && Manager().fruitScaleDic == m_BuiltInScales;
+    }
     FruitWeightTable m_BuiltInWeights;
     FruitScaleTable m_BuiltInScales;
     int m_ScaleChanges = 0;
@@ -279,10 +282,8 @@ TEST_F(ServerTables, BrokenServerTextsLeaveTheTablesInUse) {
     m_Sdk.state->fruitWeightDic = "{\"2\": {";
     m_Sdk.state->fruitScaleDic = "[0.5]";
     LogCapture log;
-    GameDataManager& m = Manager();
-    m.UpdateJson();
-    EXPECT_EQ(m.fruitWeightDic, m_BuiltInWeights);
-    EXPECT_EQ(m.fruitScaleDic, m_BuiltInScales);
+    Manager().UpdateJson();
+    EXPECT_TRUE(TablesAreTheBuiltInOnes());
     EXPECT_TRUE(log.HasError("水果重量！！！         解析出错！json:{\"2\": {"));
     EXPECT_TRUE(log.HasError("解析出错！json:[0.5]"));
     EXPECT_FALSE(log.HasError("清空水果重量"));
@@ -293,20 +294,16 @@ TEST_F(ServerTables, ServerTablesWithoutRowsChangeNothing) {
     m_Sdk.state->fruitWeightDic = "{}";
     m_Sdk.state->fruitScaleDic = "{}";
     LogCapture log;
-    GameDataManager& m = Manager();
-    m.UpdateJson();
-    EXPECT_EQ(m.fruitWeightDic, m_BuiltInWeights);
-    EXPECT_EQ(m.fruitScaleDic, m_BuiltInScales);
+    Manager().UpdateJson();
+    EXPECT_TRUE(TablesAreTheBuiltInOnes());
     EXPECT_FALSE(log.HasError("清空水果重量"));
 }
 
 TEST_F(ServerTables, WithoutTheNativeSdkTheBuiltInTablesStay) {
     NativeBridgeHost::SetFactory(nullptr);
-    GameDataManager& m = Manager();
-    m.currAdSingleTemp = VelquinCurrentcyAdSingle();
-    m.UpdateJson();
-    EXPECT_EQ(m.fruitWeightDic, m_BuiltInWeights);
-    EXPECT_EQ(m.fruitScaleDic, m_BuiltInScales);
+    Manager().currAdSingleTemp = VelquinCurrentcyAdSingle();
+    Manager().UpdateJson();
+    EXPECT_TRUE(TablesAreTheBuiltInOnes());
 }
 
 TEST_F(GameDataTest, DataStartUpSetsTheChestAndTheEarningSwitch) {
