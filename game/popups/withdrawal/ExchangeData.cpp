@@ -19,7 +19,7 @@ void ExchangeData::ExchangeDataAwake() {
 bool ExchangeData::OpenExchange() const {
     if (!exchangeSwitch.Value()) return false;
     const int need = unlock_exchange_max_Durian.Value();
-    if (need <= 0) return false;
+    if (need == 0) return false;
     return GameDataManager::Instance().maxFruitNumber.Value() / need > 0;
 }
 

@@ -38,7 +38,7 @@ public:
     // Start of every launch: the feature off, the durian target back to 10.
     void ExchangeDataAwake();
     // True while the switch is on and the player has made at least
-    // unlock_exchange_max_Durian largest fruits (never with a target of 0 or less).
+    // unlock_exchange_max_Durian largest fruits (never with a target of 0).
     [[nodiscard]] bool OpenExchange() const;
     // starCountDownTime <- the online integer starCountDownMaxTime.
     void StartStarCountDownTime();
