@@ -1,0 +1,71 @@
+// The board side of the first-play guide: the ready-made layout, the frozen
+// chain's end and its watchdog.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/resources/Resources.h"
+#include "game/data/GameDataMgr.h"
+#include "game/fruit/FruitManager.h"
+#include "game/fruit/GuideFruit.h"
+
+namespace lumora {
+namespace {
+
+// The guide ends this long after the last guide merge unless the chain goes on.
+constexpr float kGuideWatchdogSeconds = 2.0f;
+
+} // namespace
+
+void FruitManager::FirstGuide() {
+    GameDataManager& data = GameDataManager::Instance();
+    if (FirstPrefabricatedFruitGuide()) {
+        const bool returningPlayer = data.maxFruitNumber.Value() > 0 || data.coinNumber.Value() > 0;
+        SetFirstPrefabricatedFruitGuide(!returningPlayer);
+    }
+    if (FirstPrefabricatedFruitGuide()) {
+        if (m_GuideFruitRes.empty()) {
+            Log::Error("FruitManager:m_GuideFruitRes==null");
+        } else if (Object* layout = Resources::Instantiate(m_GuideFruitRes)) {
+            m_GuideFruit = layout->GetComponent<GuideFruit>();
+            if (!m_GuideFruit) {
+                Log::Error("FruitManager:" + m_GuideFruitRes + " 没有 GuideFruit");
+                Object::Destroy(layout);
+            }
+        }
+        data.isShowReward = false;
+    }
+    GuideFruit* guide = m_GuideFruit.Get();
+    if (guide == nullptr) return;
+    Object& layout = guide->GetObject();
+    layout.SetParent(m_SpawnFruitPosTrans.Get(), false);
+    layout.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    for (const auto& child : layout.Children()) {
+        if (!child->ActiveSelf()) continue;
+        Fruit* fruit = child->GetComponent<Fruit>();
+        if (fruit == nullptr) continue;
+        spawnTime += 1;
+        fruit->id = spawnTime;
+        fruit->Fall();
+        if (!OnBoard(fruit)) m_FruitList.emplace_back(fruit);
+    }
+}
+
+void FruitManager::FixFirstGuideFinishBug() {
+    for (const Ref<Fruit>& fruit : m_FruitList) {
+        if (!fruit || fruit->GetObject().IsDestroyed() || !fruit->GetObject().ActiveInHierarchy()) continue;
+        if (!fruit->freeze || fruit->FruitType() == Eleven_11) continue;
+        Log::Error("FruitManager:初始预制水果未被合成！fruit:" + FruitSeriesTypeName(fruit->FruitType()) +
+                   " id:" + std::to_string(fruit->id));
+        fruit->Unfreeze();
+    }
+    SetFirstPrefabricatedFruitGuide(false);
+}
+
+Routine FruitManager::AvoidFirstGuideBug() {
+    co_await WaitSeconds{kGuideWatchdogSeconds};
+    FixFirstGuideFinishBug();
+}
+
+} // namespace lumora

@@ -1,0 +1,26 @@
+#include "game/fruit/GameStart.h"
+
+#include "game/data/GameDataMgr.h"
+#include "game/fruit/GameManager.h"
+#include "game/popups/withdrawal/ExchangeData.h"
+
+namespace lumora {
+
+void GameStart::Awake() {
+    if (!first) {
+        first = true;
+        GameDataManager::Instance().GameDataAwake();
+        ExchangeData::Instance().ExchangeDataAwake();
+        // The popup manager's data start-up and the loading popup come here.
+    }
+    GameManager::Instance().Awake(*this);
+    // The user-info manager subscribes to the server's user-info answers here.
+}
+
+void GameStart::Start() { GameManager::Instance().Start(); }
+
+void GameStart::Update() { GameManager::Instance().Update(); }
+
+void GameStart::OnDestroy() { GameManager::Instance().Destroy(); }
+
+} // namespace lumora
