@@ -97,9 +97,9 @@ EncryptedKeyValueStore::OpenResult EncryptedKeyValueStore::Open(const std::strin
     SqliteDatabase::OpenResult opened = SqliteDatabase::Open(path, durability);
     result.error = opened.error;
     result.message = std::move(opened.message);
-    if (!opened.database) return result;
+    if (!opened.store) return result;
 
-    std::unique_ptr<EncryptedKeyValueStore> store(new EncryptedKeyValueStore(std::move(opened.database), key));
+    std::unique_ptr<EncryptedKeyValueStore> store(new EncryptedKeyValueStore(std::move(opened.store), key));
     const auto rows = store->m_Database->ReadAll();
     std::size_t opens = 0;
     for (const auto& [name, cell] : rows) {

@@ -16,11 +16,7 @@ namespace lumora {
 
 class EncryptedKeyValueStore final : public IKeyValueStore {
 public:
-    struct OpenResult {
-        std::unique_ptr<EncryptedKeyValueStore> store;
-        StoreOpenError error = StoreOpenError::None;
-        std::string message;
-    };
+    using OpenResult = StoreOpenResult<EncryptedKeyValueStore>;
     // WrongKey when the file holds values and none of them opens with this key.
     // No error line here: the caller decides what to do with a bad file.
     [[nodiscard]] static OpenResult Open(const std::string& path, const SecureKey& key,

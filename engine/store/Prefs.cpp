@@ -30,8 +30,8 @@ std::string EnvironmentText(const char* const name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
-template <typename Result>
-StoreAttempt ToAttempt(Result&& result) {
+template <typename Store>
+StoreAttempt ToAttempt(StoreOpenResult<Store>&& result) {
     return StoreAttempt{std::move(result.store), result.error, std::move(result.message)};
 }
 

@@ -125,7 +125,7 @@ SqliteDatabase::OpenResult SqliteDatabase::Open(const std::string& path, const D
         result.message = std::string("unexpected layout: ") + sqlite3_errmsg(db);
         return result;
     }
-    result.database = std::move(database);
+    result.store = std::move(database);
     return result;
 }
 

@@ -22,11 +22,7 @@ using SqliteCell = std::variant<std::int64_t, double, std::string, Bytes>;
 
 class SqliteDatabase {
 public:
-    struct OpenResult {
-        std::unique_ptr<SqliteDatabase> database;
-        StoreOpenError error = StoreOpenError::None;
-        std::string message; // why it failed, for the one error line
-    };
+    using OpenResult = StoreOpenResult<SqliteDatabase>;
 
     // Opens or creates the file; checks that it is a sound database.
     [[nodiscard]] static OpenResult Open(const std::string& path, Durability durability);

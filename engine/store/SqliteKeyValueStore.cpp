@@ -33,7 +33,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::string& pat
     OpenResult result;
     result.error = opened.error;
     result.message = std::move(opened.message);
-    if (opened.database) result.store.reset(new SqliteKeyValueStore(std::move(opened.database)));
+    if (opened.store) result.store.reset(new SqliteKeyValueStore(std::move(opened.store)));
     return result;
 }
 

@@ -11,11 +11,7 @@ namespace lumora {
 
 class SqliteKeyValueStore final : public IKeyValueStore {
 public:
-    struct OpenResult {
-        std::unique_ptr<SqliteKeyValueStore> store;
-        StoreOpenError error = StoreOpenError::None;
-        std::string message;
-    };
+    using OpenResult = StoreOpenResult<SqliteKeyValueStore>;
     // No error line here: the caller decides what to do with a bad file.
     [[nodiscard]] static OpenResult Open(const std::string& path, Durability durability = Durability::ProcessKill);
 

@@ -1,5 +1,8 @@
 #pragma once
 // Settings and outcomes shared by the store files.
+#include <memory>
+#include <string>
+
 namespace lumora {
 
 // How hard a store file works to keep each write.
@@ -19,6 +22,14 @@ enum class StoreOpenError {
     Corrupt,    // not a database, or a damaged one
     Unreadable, // cannot be opened or read (permissions, a folder, I/O)
     WrongKey,   // an encrypted store whose values the key does not open
+};
+
+// A store, or why there is none.
+template <typename Store>
+struct StoreOpenResult {
+    std::unique_ptr<Store> store;
+    StoreOpenError error = StoreOpenError::None;
+    std::string message; // why it failed, for the one error line
 };
 
 } // namespace lumora

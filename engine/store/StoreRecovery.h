@@ -11,11 +11,7 @@
 
 namespace lumora {
 
-struct StoreAttempt {
-    std::unique_ptr<IKeyValueStore> store;
-    StoreOpenError error = StoreOpenError::None;
-    std::string message;
-};
+using StoreAttempt = StoreOpenResult<IKeyValueStore>;
 
 // Renames path and its -wal/-shm companions to "<path>.corrupt-<UTC time>";
 // the new name of the main file, or none (why in error).
