@@ -32,6 +32,34 @@ void LoadBuiltInTable(const std::string& name, const std::string& kind, const Pa
     }
 }
 
+struct ServerTableLines {
+    const char* parseError; // followed by the text
+    const char* label;      // the table's name in the progress lines
+    const char* cleared;    // error line once the old table is dropped; empty: none
+};
+
+// Replaces table by the server's text when that text holds at least one row;
+// empty text is no answer, unreadable text leaves the table in use.
+template <typename Table, typename Parse>
+void ReplaceByServerTable(const std::string& text, const Parse parse, const ServerTableLines& lines, Table& table) {
+    if (text.empty()) return;
+    std::string error;
+    std::optional<Table> parsed = parse(text, error);
+    if (!parsed) {
+        Log::Error(lines.parseError + text);
+        Log::Warning(error);
+        return;
+    }
+    if (parsed->empty()) return;
+    const std::string label = lines.label;
+    Log::Info("从服务器获取到了 " + label + "=" + text);
+    Log::Info("原本的 " + label + " =" + std::to_string(table.size()));
+    table.clear();
+    if (*lines.cleared != '\0') Log::Error(lines.cleared);
+    table = std::move(*parsed);
+    Log::Info("重新获取的 " + label + ".Count:" + std::to_string(table.size()));
+}
+
 } // namespace
 
 GameDataManager::GameDataManager() {
@@ -101,37 +129,10 @@ void GameDataManager::LoadBuiltInTables() {
 
 void GameDataManager::UpdateJson() {
     Log::Info("更新服务器的json");
-
-    const std::string weightText = currAdSingleTemp.getFruitWeightDic();
-    if (!weightText.empty()) {
-        std::string error;
-        std::optional<FruitWeightTable> table = ParseFruitWeightTable(weightText, error);
-        if (!table) {
-            Log::Error("水果重量！！！         解析出错！json:" + weightText);
-        } else if (!table->empty()) {
-            Log::Info("从服务器获取到了 fruitWeightDic=" + weightText);
-            Log::Info("原本的 fruitWeightDic =" + std::to_string(fruitWeightDic.size()));
-            fruitWeightDic.clear();
-            Log::Error("清空水果重量");
-            fruitWeightDic = std::move(*table);
-            Log::Info("重新获取的 fruitWeightDic.Count:" + std::to_string(fruitWeightDic.size()));
-        }
-    }
-
-    const std::string scaleText = currAdSingleTemp.getFruitScaleDic();
-    if (!scaleText.empty()) {
-        std::string error;
-        std::optional<FruitScaleTable> table = ParseFruitScaleTable(scaleText, error);
-        if (!table) {
-            Log::Error("解析出错！json:" + scaleText);
-        } else if (!table->empty()) {
-            Log::Info("从服务器获取到了 ScaleDic=" + scaleText);
-            Log::Info("原本的 ScaleDic =" + std::to_string(fruitScaleDic.size()));
-            fruitScaleDic = std::move(*table);
-            Log::Info("重新获取的 ScaleDic.Count:" + std::to_string(fruitScaleDic.size()));
-        }
-    }
-
+    ReplaceByServerTable(currAdSingleTemp.getFruitWeightDic(), ParseFruitWeightTable,
+                         {"水果重量！！！         解析出错！json:", "fruitWeightDic", "清空水果重量"}, fruitWeightDic);
+    ReplaceByServerTable(currAdSingleTemp.getFruitScaleDic(), ParseFruitScaleTable, {"解析出错！json:", "ScaleDic", ""},
+                         fruitScaleDic);
     ResetFruitWeightAndScale();
 }
 
