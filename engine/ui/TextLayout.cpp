@@ -1,0 +1,213 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace lumora {
+namespace {
+
+constexpr float kFitSlack = 0.01f;
+constexpr char32_t kNoBreakSpace = 0x00A0;
+
+// Scripts written without spaces: a line may break before or after any of their characters.
+bool IsWide(const char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+} // namespace
+
+bool TextLayout::IsWhiteSpace(const char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == kNoBreakSpace ||
+           c == 0x3000 || (c >= 0x2000 && c <= 0x200A);
+}
+
+FontHandle TextLayout::FontOf(const RichChar& c, const TextSettings& settings) {
+    const int size = c.size > 0 ? c.size : std::max(1, settings.fontSize);
+    const FontStyle style = c.bold || settings.style == FontStyle::Bold ? FontStyle::Bold : FontStyle::Regular;
+    const std::string_view family = settings.family.empty() ? Fonts::kDefaultFamily : std::string_view(settings.family);
+    return m_Fonts.LoadFont(family, size, style);
+}
+
+std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<RichChar>& chars, const TextSettings& settings,
+                                                     const float maxWidth, std::vector<float>& penX) {
+    std::vector<Line> lines;
+    const int count = static_cast<int>(chars.size());
+    penX.assign(chars.size(), 0.0f);
+    Line line;
+    float x = 0.0f;
+    int lastBreak = -1; // where the next line would begin
+    char32_t previous = 0;
+    FontHandle previousFont{};
+    for (int i = 0; i < count; ++i) {
+        const char32_t cp = chars[static_cast<std::size_t>(i)].codepoint;
+        if (cp == U'\n') {
+            penX[static_cast<std::size_t>(i)] = x;
+            line.end = i + 1;
+            lines.push_back(line);
+            line = Line{};
+            line.begin = i + 1;
+            x = 0.0f;
+            lastBreak = -1;
+            previous = 0;
+            continue;
+        }
+        const FontHandle font = FontOf(chars[static_cast<std::size_t>(i)], settings);
+        const float advance = m_Fonts.Glyph(font, cp).advance;
+        float kerning = previous != 0 && previousFont == font ? m_Fonts.Kerning(font, previous, cp) : 0.0f;
+        if (IsWide(cp) && i > line.begin) lastBreak = i;
+        if (!IsWhiteSpace(cp) && i > line.begin && x + kerning + advance > maxWidth + kFitSlack) {
+            const int at = lastBreak > line.begin ? lastBreak : i;
+            line.end = at;
+            lines.push_back(line);
+            line = Line{};
+            line.begin = at;
+            lastBreak = -1;
+            if (at < i) {
+                const float offset = penX[static_cast<std::size_t>(at)];
+                for (int j = at; j < i; ++j) penX[static_cast<std::size_t>(j)] -= offset;
+                x -= offset;
+            } else {
+                x = 0.0f;
+                kerning = 0.0f;
+            }
+        }
+        penX[static_cast<std::size_t>(i)] = x + kerning;
+        x = penX[static_cast<std::size_t>(i)] + advance;
+        previous = cp;
+        previousFont = font;
+        if ((IsWhiteSpace(cp) && cp != kNoBreakSpace) || IsWide(cp)) lastBreak = i + 1;
+    }
+    line.end = count;
+    lines.push_back(line);
+    return lines;
+}
+
+void TextLayout::MeasureLine(Line& line, const std::vector<RichChar>& chars, const TextSettings& settings,
+                             const std::vector<float>& penX) {
+    line.width = 0.0f;
+    line.ascent = line.descent = line.height = 0.0f;
+    bool any = false;
+    for (int j = line.begin; j < line.end; ++j) {
+        const RichChar& c = chars[static_cast<std::size_t>(j)];
+        if (c.codepoint == U'\n') continue;
+        const FontHandle font = FontOf(c, settings);
+        const FontMetrics m = m_Fonts.Metrics(font);
+        line.ascent = std::max(line.ascent, m.ascent);
+        line.descent = std::max(line.descent, m.descent);
+        line.height = std::max(line.height, m.lineHeight);
+        any = true;
+        if (!IsWhiteSpace(c.codepoint)) {
+            line.width = std::max(line.width, penX[static_cast<std::size_t>(j)] + m_Fonts.Glyph(font, c.codepoint).advance);
+        }
+    }
+    if (!any) {
+        const FontMetrics m = m_Fonts.Metrics(FontOf(RichChar{}, settings));
+        line.ascent = m.ascent;
+        line.descent = m.descent;
+        line.height = m.lineHeight;
+    }
+}
+
+TextLayoutResult TextLayout::Layout(const std::vector<RichChar>& chars, const TextSettings& settings,
+                                    const UiRect& rect) {
+    TextLayoutResult result;
+    result.chars.assign(chars.size(), PlacedChar{0.0f, 0.0f, -1});
+    const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+    const float maxWidth = wrap ? rect.width : std::numeric_limits<float>::infinity();
+    std::vector<float> penX;
+    std::vector<Line> lines = BreakLines(chars, settings, maxWidth, penX);
+    const float spacing = settings.lineSpacing > 0.0f ? settings.lineSpacing : 1.0f;
+    for (Line& line : lines) {
+        MeasureLine(line, chars, settings, penX);
+        result.width = std::max(result.width, line.width);
+        result.height += line.height * spacing;
+    }
+
+    std::size_t kept = lines.size();
+    float keptHeight = result.height;
+    if (settings.verticalOverflow == VerticalWrapMode::Truncate) {
+        while (kept > 0 && keptHeight > rect.height + kFitSlack) {
+            --kept;
+            keptHeight -= lines[kept].height * spacing;
+        }
+    }
+    result.lineCount = static_cast<int>(kept);
+    result.fits = kept == lines.size() && result.width <= rect.width + kFitSlack;
+    result.visibleChars = kept > 0 ? lines[kept - 1].end : 0;
+
+    const int anchor = static_cast<int>(settings.alignment);
+    const int row = anchor / 3;    // 0 upper, 1 middle, 2 lower
+    const int column = anchor % 3; // 0 left, 1 centre, 2 right
+    float top = rect.YMax();
+    if (row == 1) top = rect.Center().y + keptHeight * 0.5f;
+    if (row == 2) top = rect.y + keptHeight;
+    for (std::size_t k = 0; k < kept; ++k) {
+        const Line& line = lines[k];
+        const float box = line.height * spacing;
+        const float baseline = top - (box - (line.ascent + line.descent)) * 0.5f - line.ascent;
+        float left = rect.x;
+        if (column == 1) left = rect.x + (rect.width - line.width) * 0.5f;
+        if (column == 2) left = rect.XMax() - line.width;
+        for (int j = line.begin; j < line.end; ++j) {
+            result.chars[static_cast<std::size_t>(j)] = {left + penX[static_cast<std::size_t>(j)], baseline,
+                                                         static_cast<int>(k)};
+        }
+        top -= box;
+    }
+    return result;
+}
+
+int TextLayout::BestFitSize(const std::vector<RichChar>& chars, TextSettings settings, const UiRect& rect,
+                            int minSize, int maxSize) {
+    minSize = std::max(1, minSize);
+    maxSize = std::max(minSize, maxSize);
+    int best = minSize;
+    int low = minSize;
+    int high = maxSize;
+    while (low <= high) {
+        const int mid = low + (high - low) / 2;
+        settings.fontSize = mid;
+        if (Layout(chars, settings, rect).fits) {
+            best = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return best;
+}
+
+void TextLayout::BuildMesh(const std::vector<RichChar>& chars, const TextLayoutResult& layout,
+                           const TextSettings& settings, TextMesh& mesh) {
+    mesh.Clear();
+    const int count = std::min(layout.visibleChars, static_cast<int>(chars.size()));
+    for (int i = 0; i < count; ++i) {
+        const RichChar& c = chars[static_cast<std::size_t>(i)];
+        if (IsWhiteSpace(c.codepoint)) continue;
+        const PlacedChar& placed = layout.chars[static_cast<std::size_t>(i)];
+        const FontHandle font = FontOf(c, settings);
+        const GlyphInfo& glyph = m_Fonts.Glyph(font, c.codepoint);
+        float x0 = placed.x;
+        float x1 = placed.x + glyph.advance;
+        float top = 0.0f;
+        float bottom = 0.0f;
+        if (glyph.texture != nullptr && glyph.width > 0 && glyph.height > 0) {
+            x0 = placed.x + glyph.bearingX;
+            x1 = x0 + static_cast<float>(glyph.width);
+            top = placed.baseline + glyph.bearingY;
+            bottom = top - static_cast<float>(glyph.height);
+        } else {
+            // No picture (a metrics-only font or a missing glyph): the character's cell.
+            const FontMetrics m = m_Fonts.Metrics(font);
+            top = placed.baseline + m.ascent;
+            bottom = placed.baseline - m.descent;
+        }
+        const Color color = c.colored ? Color{c.color.r, c.color.g, c.color.b, c.color.a * settings.color.a}
+                                      : settings.color;
+        mesh.AddQuad({Vec2{x0, top}, Vec2{x1, top}, Vec2{x1, bottom}, Vec2{x0, bottom}}, color,
+                     TextMesh::Quad{glyph.texture, glyph.source, i});
+    }
+}
+
+} // namespace lumora

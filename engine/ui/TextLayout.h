@@ -1,0 +1,82 @@
+#pragma once
+// Lays out styled characters in a rectangle: lines broken at '\n', wrapped at
+// spaces (and between CJK characters; a word wider than the line breaks
+// between letters), aligned to one of nine anchors, lines that do not fit cut
+// from the end (Truncate), and the size that best fits a range.
+#include <string>
+#include <vector>
+
+#include "engine/render/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextMesh.h"
+
+namespace lumora {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+struct TextSettings {
+    std::string family;
+    int fontSize = 14;
+    FontStyle style = FontStyle::Regular;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1.0f;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+struct PlacedChar {
+    float x = 0.0f;        // pen position, left end of the character
+    float baseline = 0.0f;
+    int line = 0;
+};
+
+struct TextLayoutResult {
+    std::vector<PlacedChar> chars; // one per input character
+    int visibleChars = 0;          // characters on lines that were kept (a prefix)
+    int lineCount = 0;
+    float width = 0.0f;            // widest line
+    float height = 0.0f;           // all lines, before cutting
+    bool fits = true;              // nothing cut, no line wider than the rectangle
+};
+
+class TextLayout {
+public:
+    explicit TextLayout(IFontProvider& fonts) : m_Fonts(fonts) {}
+
+    [[nodiscard]] TextLayoutResult Layout(const std::vector<RichChar>& chars, const TextSettings& settings,
+                                          const UiRect& rect);
+    // The largest size in [minSize, maxSize] whose layout fits (minSize when none does).
+    [[nodiscard]] int BestFitSize(const std::vector<RichChar>& chars, TextSettings settings, const UiRect& rect,
+                                  int minSize, int maxSize);
+    void BuildMesh(const std::vector<RichChar>& chars, const TextLayoutResult& layout, const TextSettings& settings,
+                   TextMesh& mesh);
+
+    [[nodiscard]] static bool IsWhiteSpace(char32_t c);
+
+private:
+    struct Line {
+        int begin = 0;
+        int end = 0;          // exclusive
+        float width = 0.0f;   // without trailing white space
+        float ascent = 0.0f;
+        float descent = 0.0f;
+        float height = 0.0f;
+    };
+    [[nodiscard]] FontHandle FontOf(const RichChar& c, const TextSettings& settings);
+    std::vector<Line> BreakLines(const std::vector<RichChar>& chars, const TextSettings& settings, float maxWidth,
+                                 std::vector<float>& penX);
+    void MeasureLine(Line& line, const std::vector<RichChar>& chars, const TextSettings& settings,
+                     const std::vector<float>& penX);
+
+    IFontProvider& m_Fonts;
+};
+
+} // namespace lumora

@@ -1,0 +1,32 @@
+#pragma once
+// An on/off switch: a click flips it; its graphic (a check mark object) is
+// shown while on; OnValueChanged reports every change.
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Selectable.h"
+
+namespace lumora {
+
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    [[nodiscard]] bool IsOn() const { return m_IsOn; }
+    // Raises OnValueChanged when the value changes.
+    void SetIsOn(bool on);
+    // Changes the value without raising the event.
+    void SetIsOnWithoutNotify(bool on);
+    [[nodiscard]] Event<bool>& OnValueChanged() { return m_OnValueChanged; }
+    // The object shown while on.
+    void SetCheckMark(Object* checkMark);
+
+    void OnPointerClick(const PointerEventData& event) override;
+    void Start() override { ShowCheckMark(); }
+
+private:
+    void ShowCheckMark() const;
+
+    bool m_IsOn = false;
+    Ref<Object> m_CheckMark;
+    Event<bool> m_OnValueChanged;
+};
+
+} // namespace lumora
