@@ -1,19 +1,29 @@
 #pragma once
-// Registers the board's template components. Properties (all optional):
+// Registers the board's template components and its painted pictures
+// (BoardPictures). Properties, all optional; colours are [r, g, b, a] in 0..1,
+// pictures are sprite-cache names, child references are object names inside
+// the template:
 //
 // "Effect" / "ComboEffect" (root of "Prefabs/Effect" + type name):
-//   "effectType"  type name ("Score", "Compound", "Circle", "Combo", "Foot", "OldCompound")
-//   "tintSprite"  bool, tint the object's sprite with the merge colour
-//   "timeImage"   (ComboEffect) name of the child whose SpriteRenderer shows the count
-// "WorldText": "text", "size" (world units), "color" [r,g,b,a], "outline" [r,g,b,a], "order"
-// "EffectSpriteAnim" (plays each time the object is shown):
-//   "seconds", "fromScale", "toScale", "fromAlpha", "toAlpha", "delay", "ease" ("out"/"in"/"linear"/"back")
-// "FootstepsS": "system" (name of the object with the ParticleEmitter; default self), "delta", "ShowFootsteps"
-// "Rotate": "speed" (degrees per frame)
-// "ComboManager": "flowerWordImages" [sprite names], "timesImages" [sprite names],
-//   "flowerWordImage" (name of the child with the SpriteRenderer that shows the word)
-// "AudioManager": clip names "m_BGM", "m_compound", "m_Gather", "m_launch", "m_popUp",
-//   "combo" [clip names]; names resolve through AudioClips ("Audio/<name>.wav")
+//   "effectType"  type name: "OldCompound", "Score", "Compound", "Circle", "Combo", "Foot"
+//   "tintSprite"  bool: the sprites of the effect take the merge colour of the size
+//   "timeImage"   (ComboEffect) child whose SpriteRenderer shows the combo count
+// "EffectSprite" (a SpriteRenderer): "sprite", "color", "order", "flipX", "flipY"
+// "EffectParticles" (a ParticleEmitter, played by its Effect): "sprite", "color",
+//   "size", "endSize", "lifetime", "speed" [min, max], "gravity", "radius", "burst",
+//   "rate", "max", "order", "playOnEnable" (default false), "seed"
+// "EffectSpriteAnim": "seconds", "delay", "fromScale", "toScale",
+//   "ease" (an Ease name such as "OutBack"), "fadeInSeconds", "fadeOutDelay", "fadeOutSeconds"
+// "WorldText": "text", "size" (world units), "color", "outline", "order"
+// "FootstepsS": "system" (object with the ParticleEmitter; default the same object),
+//   "delta", "ShowFootsteps"
+// "Rotate": "speed" (degrees per frame, clockwise)
+// "ComboManager": "flowerWordImages" [pictures], "timesImages" [pictures],
+//   "flowerWordImage" (child whose SpriteRenderer shows the word); empty lists
+//   take the painted "ComboWord*" / "ComboTimes*" pictures
+// "AudioManager": clip names "m_BGM", "m_compound", "m_Gather", "m_launch",
+//   "m_popUp", "combo" [clip names]; a name resolves through AudioClips
+//   ("Audio/<name>.wav"); missing ones take the board's own sounds
 // "VibrationController": no properties
 namespace lumora {
 

@@ -56,8 +56,11 @@ protected:
     [[nodiscard]] WorldText* Text();
     [[nodiscard]] ParticleEmitter* Particle();
 
+    // Runs the end step once (or just hides the object when there is none).
     void Finish();
-    void ApplyMergeLook();
+    void RememberTemplateLook();
+    void TintSprites(Color color);
+    void ApplyMergeLook(const MergeLook& look);
     void RestartParticles();
     Routine MoveThenFinish(Vec3 from, Vec3 target, float duration);
     Routine FinishAfter(float seconds);
@@ -67,9 +70,10 @@ private:
     SpriteRenderer* m_Sprite = nullptr;
     WorldText* m_Text = nullptr;
     ParticleEmitter* m_Particle = nullptr;
-    bool m_Looked = false;
+    // The template's own scale and particle colour, kept for sizes that keep them.
     Vec3 m_TemplateScale{1.0f, 1.0f, 1.0f};
-    bool m_TemplateScaleKnown = false;
+    Color m_TemplateColor{1.0f, 1.0f, 1.0f, 1.0f};
+    bool m_TemplateLookKnown = false;
     EndStep m_OnEnd;
 };
 

@@ -65,7 +65,7 @@ public:
     std::map<EffectType, std::deque<Ref<Effect>>> m_IdleEffectQueueDic;
 
 private:
-    [[nodiscard]] Effect* GetEffect(EffectType effectType);
+    [[nodiscard]] Effect* GetEffect(EffectType effectType, Vec3 pos);
     [[nodiscard]] Effect* CreateEffect(EffectType effectType);
     void Recycle(Effect& effect);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Math.h"
+#include "engine/render/Font.h"
 #include "engine/render/WorldDrawable.h"
 
 namespace lumora {
@@ -28,6 +29,9 @@ private:
     Color m_Color{1.0f, 1.0f, 1.0f, 1.0f};
     Color m_Outline{0.0f, 0.0f, 0.0f, 0.0f};
     float m_Size = 0.6f;
+    // The font at the last drawn pixel size (sizes are rounded to steps).
+    FontHandle m_Font{};
+    int m_FontPixels = 0;
 };
 
 } // namespace lumora

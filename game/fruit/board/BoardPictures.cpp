@@ -1,0 +1,236 @@
+#include "game/fruit/board/BoardPictures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "engine/render/PixelCanvas.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/Texture.h"
+#include "game/fruit/board/WordPainter.h"
+
+namespace lumora {
+namespace {
+
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+
+SpritePtr Finish(PixelImage image, const std::string& name, const float pixelsPerUnit) {
+    auto sprite = std::make_shared<Sprite>(Texture::FromPixels(std::move(image), name), name);
+    sprite->SetPixelsPerUnit(pixelsPerUnit);
+    return sprite;
+}
+
+// A soft dot with a four-pointed glint: sparks of the merge burst and trails.
+SpritePtr Spark() {
+    constexpr int size = 48;
+    constexpr float c = size / 2.0f;
+    PixelImage image(size, size);
+    PixelCanvas canvas(image);
+    canvas.FillCircle(c, c, c - 1.0f, Paint::Radial({1, 1, 1, 0.55f}, kClear, {c, c}, c - 1.0f));
+    canvas.FillCapsule({c, 4.0f}, {c, size - 4.0f}, 2.2f, Paint::Radial(kWhite, {1, 1, 1, 0.1f}, {c, c}, c - 4.0f));
+    canvas.FillCapsule({4.0f, c}, {size - 4.0f, c}, 2.2f, Paint::Radial(kWhite, {1, 1, 1, 0.1f}, {c, c}, c - 4.0f));
+    canvas.FillCircle(c, c, 6.0f, Paint::Solid(kWhite));
+    return Finish(std::move(image), "EffectSpark", 100.0f);
+}
+
+// A small soap bubble: a faint body, a bright rim and a highlight.
+SpritePtr Bubble() {
+    constexpr int size = 48;
+    constexpr float c = size / 2.0f;
+    PixelImage image(size, size);
+    PixelCanvas canvas(image);
+    canvas.FillCircle(c, c, c - 3.0f, Paint::Radial({1, 1, 1, 0.08f}, {1, 1, 1, 0.35f}, {c, c}, c - 3.0f));
+    canvas.FillRing(c, c, c - 6.0f, c - 2.5f, Paint::Solid({1, 1, 1, 0.9f}));
+    canvas.FillEllipse(c - 7.0f, c - 8.0f, 5.0f, 3.5f, Paint::Solid({1, 1, 1, 0.95f}));
+    return Finish(std::move(image), "EffectBubble", 100.0f);
+}
+
+// The expanding merge ring: a bright band with a soft glow on both sides.
+SpritePtr Ring() {
+    constexpr int size = 256;
+    constexpr float c = size / 2.0f;
+    PixelImage image(size, size);
+    PixelCanvas canvas(image);
+    canvas.FillRing(c, c, c - 34.0f, c - 2.0f, Paint::Radial(kClear, {1, 1, 1, 0.25f}, {c, c}, c - 2.0f));
+    canvas.FillRing(c, c, c - 22.0f, c - 8.0f, Paint::Solid({1, 1, 1, 0.95f}));
+    canvas.FillRing(c, c, c - 18.0f, c - 12.0f, Paint::Solid(kWhite));
+    return Finish(std::move(image), "EffectRing", 128.0f);
+}
+
+// A round glow that fades to nothing at its edge.
+SpritePtr Flash() {
+    constexpr int size = 256;
+    constexpr float c = size / 2.0f;
+    PixelImage image(size, size);
+    PixelCanvas canvas(image);
+    canvas.FillCircle(c, c, c - 1.0f, Paint::Radial({1, 1, 1, 0.9f}, kClear, {c, c}, c - 1.0f));
+    canvas.FillCircle(c, c, c * 0.35f, Paint::Radial(kWhite, {1, 1, 1, 0.0f}, {c, c}, c * 0.35f));
+    return Finish(std::move(image), "EffectFlash", 128.0f);
+}
+
+// Whether (x, y) is inside the five-pointed star centred at (cx, cy).
+bool InStar(const float x, const float y, const float cx, const float cy, const float outer, const float inner) {
+    std::array<Vec2, 10> points{};
+    for (int i = 0; i < 10; ++i) {
+        const float angle = kPi / 2.0f + static_cast<float>(i) * kPi / 5.0f;
+        const float r = i % 2 == 0 ? outer : inner;
+        points[static_cast<std::size_t>(i)] = {cx + r * std::cos(angle), cy - r * std::sin(angle)};
+    }
+    bool inside = false;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Vec2 a = points[i];
+        const Vec2 b = points[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+// Coverage of the star by 4 x 4 samples per pixel: smooth edges.
+void FillStar(PixelCanvas& canvas, const float cx, const float cy, const float outer, const float inner,
+              const Paint& paint) {
+    const int left = static_cast<int>(cx - outer) - 1;
+    const int right = static_cast<int>(cx + outer) + 1;
+    const int top = static_cast<int>(cy - outer) - 1;
+    const int bottom = static_cast<int>(cy + outer) + 1;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy) {
+                for (int sx = 0; sx < 4; ++sx) {
+                    const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f;
+                    const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f;
+                    if (InStar(px, py, cx, cy, outer, inner)) ++hits;
+                }
+            }
+            if (hits > 0) {
+                const float fx = static_cast<float>(x) + 0.5f;
+                const float fy = static_cast<float>(y) + 0.5f;
+                canvas.Blend(x, y, paint.At(fx, fy), static_cast<float>(hits) / 16.0f);
+            }
+        }
+    }
+}
+
+// The mark that flies to the HUD: a golden star with a white rim on a glow.
+SpritePtr Star() {
+    constexpr int size = 96;
+    constexpr float c = size / 2.0f;
+    PixelImage image(size, size);
+    PixelCanvas canvas(image);
+    canvas.FillCircle(c, c, c - 1.0f, Paint::Radial({1.0f, 0.95f, 0.6f, 0.6f}, {1.0f, 0.9f, 0.4f, 0.0f}, {c, c}, c - 1.0f));
+    FillStar(canvas, c, c + 2.0f, 36.0f, 16.0f, Paint::Solid(kWhite));
+    FillStar(canvas, c, c + 2.0f, 30.0f, 13.0f,
+             Paint::Linear({1.0f, 0.93f, 0.35f, 1.0f}, {1.0f, 0.62f, 0.05f, 1.0f}, {c, c - 30.0f}, {c, c + 26.0f}));
+    canvas.FillEllipse(c - 7.0f, c - 6.0f, 5.0f, 3.0f, Paint::Solid({1, 1, 1, 0.8f}));
+    return Finish(std::move(image), "EffectStar", 160.0f);
+}
+
+// A thin vertical bar that fades at both ends: the aim line.
+SpritePtr Line() {
+    constexpr int width = 12;
+    constexpr int height = 256;
+    PixelImage image(width, height);
+    PixelCanvas canvas(image);
+    canvas.FillRoundedRect(3.0f, 0.0f, 6.0f, static_cast<float>(height), 3.0f,
+                           Paint::Linear({1, 1, 1, 0.0f}, {1, 1, 1, 0.85f}, {6.0f, 0.0f}, {6.0f, 40.0f}));
+    return Finish(std::move(image), "EffectLine", 100.0f);
+}
+
+struct WordLook {
+    std::string_view text;
+    Color top;
+    Color bottom;
+    Color outline;
+};
+
+// Combo words from a combo of 2 upwards: greener, bluer, warmer, hotter.
+constexpr std::array<WordLook, 5> kWords{{
+    {"Good!", {0.85f, 1.0f, 0.55f, 1}, {0.25f, 0.78f, 0.2f, 1}, {0.08f, 0.3f, 0.08f, 1}},
+    {"Great!", {0.7f, 0.95f, 1.0f, 1}, {0.15f, 0.55f, 0.95f, 1}, {0.05f, 0.18f, 0.42f, 1}},
+    {"Excellent!", {1.0f, 0.8f, 1.0f, 1}, {0.7f, 0.3f, 0.95f, 1}, {0.28f, 0.08f, 0.4f, 1}},
+    {"Amazing!", {1.0f, 0.95f, 0.5f, 1}, {1.0f, 0.55f, 0.05f, 1}, {0.45f, 0.18f, 0.02f, 1}},
+    {"Unbelievable!", {1.0f, 0.85f, 0.7f, 1}, {0.95f, 0.2f, 0.35f, 1}, {0.4f, 0.04f, 0.12f, 1}},
+}};
+
+constexpr int kFirstTimes = 2;
+constexpr int kLastTimes = 15;
+
+// Words fit a box of about 4.6 x 1.2 units of the reference view.
+SpritePtr Word(const std::size_t index) {
+    const WordLook& look = kWords[index];
+    WordStyle style;
+    style.pixelSize = 104;
+    style.top = look.top;
+    style.bottom = look.bottom;
+    style.outline = look.outline;
+    PixelImage image = WordPainter::Paint(look.text, style);
+    const float ppu = std::max(static_cast<float>(image.Height()) / 1.2f, static_cast<float>(image.Width()) / 4.6f);
+    return Finish(std::move(image), "ComboWord" + std::to_string(index), ppu);
+}
+
+SpritePtr Times(const int times) {
+    WordStyle style;
+    style.pixelSize = 88;
+    style.top = {1.0f, 1.0f, 0.8f, 1.0f};
+    style.bottom = {1.0f, 0.72f, 0.1f, 1.0f};
+    style.outline = {0.5f, 0.15f, 0.02f, 1.0f};
+    style.outlinePixels = 7.0f;
+    PixelImage image = WordPainter::Paint("x" + std::to_string(times), style);
+    const float ppu = static_cast<float>(image.Height()) / 0.9f;
+    return Finish(std::move(image), "ComboTimes" + std::to_string(times), ppu);
+}
+
+} // namespace
+
+const std::vector<std::string>& BoardPictures::ComboWordNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (std::size_t i = 0; i < kWords.size(); ++i) list.push_back("ComboWord" + std::to_string(i));
+        return list;
+    }();
+    return names;
+}
+
+const std::vector<std::string>& BoardPictures::ComboTimesNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (int t = kFirstTimes; t <= kLastTimes; ++t) list.push_back("ComboTimes" + std::to_string(t));
+        return list;
+    }();
+    return names;
+}
+
+void BoardPictures::Register() {
+    // Once per sprite cache (tests clear it).
+    if (SpriteCache::Has("EffectSpark")) return;
+    SpriteCache::RegisterPainter("EffectSpark", Spark);
+    SpriteCache::RegisterPainter("EffectBubble", Bubble);
+    SpriteCache::RegisterPainter("EffectRing", Ring);
+    SpriteCache::RegisterPainter("EffectFlash", Flash);
+    SpriteCache::RegisterPainter("EffectStar", Star);
+    SpriteCache::RegisterPainter("EffectLine", Line);
+    for (std::size_t i = 0; i < kWords.size(); ++i) {
+        SpriteCache::RegisterPainter(ComboWordNames()[i], [i] { return Word(i); });
+    }
+    for (int t = kFirstTimes; t <= kLastTimes; ++t) {
+        SpriteCache::RegisterPainter("ComboTimes" + std::to_string(t), [t] { return Times(t); });
+    }
+}
+
+std::vector<SpritePtr> BoardPictures::ComboWordSprites() {
+    Register();
+    std::vector<SpritePtr> sprites;
+    for (const auto& name : ComboWordNames()) sprites.push_back(SpriteCache::Get(name));
+    return sprites;
+}
+
+std::vector<SpritePtr> BoardPictures::ComboTimesSprites() {
+    Register();
+    std::vector<SpritePtr> sprites;
+    for (const auto& name : ComboTimesNames()) sprites.push_back(SpriteCache::Get(name));
+    return sprites;
+}
+
+} // namespace lumora

@@ -1,0 +1,13 @@
+#include "game/fruit/board/ComboEffect.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "game/fruit/board/ComboManager.h"
+
+namespace lumora {
+
+void ComboEffect::Show(const Color color, EndStep onEnd) {
+    if (SpriteRenderer* image = timeImage.Get()) image->SetSprite(ComboManager::Instance().GetTimeSprite(value));
+    Effect::Show(color, std::move(onEnd));
+}
+
+} // namespace lumora
