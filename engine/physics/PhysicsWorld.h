@@ -22,9 +22,10 @@ class Scene;
 
 class PhysicsWorld {
 public:
-    // Tuned for a resting pile of circles whose sizes differ eightfold.
+    // A tall pile of circles comes to rest (and sleeps) with 8 position
+    // iterations where 3 leave it creeping; the solver stops early once solved.
     static constexpr int kVelocityIterations = 8;
-    static constexpr int kPositionIterations = 3;
+    static constexpr int kPositionIterations = 8;
     static constexpr Vec2 kDefaultGravity{0.0f, -9.81f};
 
     // The world of the scene, created and registered with it on first use.

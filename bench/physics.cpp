@@ -1,0 +1,193 @@
+// Physics cost: 150 circles of mixed radii fall into a box 10 units wide and
+// settle, stepped 750 times (15 s of game time). The same bodies and settings
+// run once through the engine layer (scene frames, components, transform sync
+// and contact reports) and once through a bare Box2D world, in this process.
+// Reported: median and mean cost of one step for each, and their ratios.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace {
+
+using namespace lumora;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kCircles = 150;
+constexpr int kSteps = 750;
+constexpr float kStep = 0.02f;
+
+// Radius, gravity scale and bounciness by size, smaller sizes more frequent, as on a board.
+constexpr float kRadius[] = {0.3f, 0.4f, 0.5f, 0.6f, 0.75f, 0.9f, 1.1f, 1.4f};
+constexpr float kGravityScale[] = {4.5f, 4.0f, 3.5f, 3.0f, 2.5f, 2.0f, 1.5f, 1.0f};
+constexpr float kBounciness[] = {0.33f, 0.33f, 0.33f, 0.33f, 0.35f, 0.35f, 0.35f, 0.35f};
+constexpr float kFriction = 0.15f;
+
+struct CircleSpec {
+    float x, y;
+    int size;
+};
+
+std::vector<CircleSpec> Circles() {
+    std::vector<CircleSpec> out;
+    unsigned seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int i = 0; i < kCircles; ++i) {
+        const unsigned roll = (next() >> 16) % 100;
+        const int size = roll < 30 ? 0 : roll < 52 ? 1 : roll < 68 ? 2 : roll < 80 ? 3 : roll < 88 ? 4 : roll < 94 ? 5 : roll < 98 ? 6 : 7;
+        const float x = -3.8f + 7.6f * static_cast<float>((next() >> 16) % 1000) / 1000.0f;
+        out.push_back({x, 3.0f + 1.5f * static_cast<float>(i), size});
+    }
+    return out;
+}
+
+struct BoxSpec {
+    float x, y, w, h;
+};
+constexpr BoxSpec kWalls[] = {{0.0f, -0.5f, 12.0f, 1.0f}, {-5.5f, 120.0f, 1.0f, 242.0f}, {5.5f, 120.0f, 1.0f, 242.0f}};
+
+// Gives a layer-side body the same reports a fruit receives, with a handler like the game's.
+class Probe final : public Component {
+public:
+    void OnCollisionEnter2D(const Collision2D& c) override { Look(c); }
+    void OnCollisionStay2D(const Collision2D& c) override { Look(c); }
+    int m_Size = 0;
+    int m_Equal = 0;
+
+private:
+    void Look(const Collision2D& c) {
+        const Probe* other = c.gameObject != nullptr ? c.gameObject->GetComponent<Probe>() : nullptr;
+        if (other != nullptr && other->m_Size == m_Size) ++m_Equal;
+    }
+};
+
+std::vector<double> RunLayer(const bool withProbes) {
+    Time::Reset();
+    std::vector<double> costs;
+    costs.reserve(kSteps);
+    Scene scene;
+    Scene::SetCurrent(&scene);
+    for (const BoxSpec& w : kWalls) {
+        Object& o = scene.CreateObject("wall");
+        o.SetPosition({w.x, w.y, 0.0f});
+        o.AddComponent<BoxCollider2D>(Vec2{w.w, w.h});
+    }
+    std::vector<std::shared_ptr<PhysicsMaterial2D>> materials;
+    for (const float b : kBounciness) materials.push_back(std::make_shared<PhysicsMaterial2D>(b, kFriction));
+    Object& spawn = scene.CreateObject("SpawnFruitPos");
+    int n = 0;
+    for (const CircleSpec& c : Circles()) {
+        Object& o = scene.CreateObject("fruit" + std::to_string(n++), &spawn);
+        o.SetPosition({c.x, c.y, 0.0f});
+        auto& body = o.AddComponent<Rigidbody2D>();
+        body.SetGravityScale(kGravityScale[c.size]);
+        body.SetSharedMaterial(materials[static_cast<std::size_t>(c.size)]);
+        o.AddComponent<CircleCollider2D>(kRadius[c.size]);
+        if (withProbes) o.AddComponent<Probe>().m_Size = c.size;
+    }
+    scene.Frame(0.0f); // starts components; no step
+    for (int i = 0; i < kSteps; ++i) {
+        const auto start = Clock::now();
+        scene.Frame(kStep);
+        costs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    scene.Clear();
+    Scene::SetCurrent(nullptr);
+    return costs;
+}
+
+std::vector<double> RunRaw() {
+    std::vector<double> costs;
+    costs.reserve(kSteps);
+    b2World world(b2Vec2(PhysicsWorld::kDefaultGravity.x, PhysicsWorld::kDefaultGravity.y));
+    world.SetAllowSleeping(true);
+    world.SetContinuousPhysics(true);
+    for (const BoxSpec& w : kWalls) {
+        b2BodyDef def;
+        def.position.Set(w.x, w.y);
+        b2Body* body = world.CreateBody(&def);
+        b2PolygonShape box;
+        box.SetAsBox(0.5f * w.w, 0.5f * w.h);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.friction = PhysicsMaterial2D::kDefaultFriction;
+        body->CreateFixture(&fixture);
+    }
+    for (const CircleSpec& c : Circles()) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(c.x, c.y);
+        def.gravityScale = kGravityScale[c.size];
+        b2Body* body = world.CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = kRadius[c.size];
+        b2FixtureDef fixture;
+        fixture.shape = &circle;
+        fixture.density = 1.0f;
+        fixture.friction = kFriction;
+        fixture.restitution = kBounciness[c.size];
+        body->CreateFixture(&fixture);
+        b2MassData mass; // mass 1 whatever the size, as the layer's default
+        body->GetMassData(&mass);
+        mass.I /= mass.mass;
+        mass.mass = 1.0f;
+        body->SetMassData(&mass);
+    }
+    for (int i = 0; i < kSteps; ++i) {
+        const auto start = Clock::now();
+        world.Step(kStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+        costs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    return costs;
+}
+
+double Median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+double Mean(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size()); }
+
+void Append(std::vector<double>& all, const std::vector<double>& more) { all.insert(all.end(), more.begin(), more.end()); }
+
+// Runs of the two sides alternate, so that both meet the same machine state.
+void Compare(benchmark::State& state, const bool withProbes) {
+    std::vector<double> layer;
+    std::vector<double> raw;
+    for (auto _ : state) {
+        Append(layer, RunLayer(withProbes));
+        Append(raw, RunRaw());
+    }
+    const double layerMedian = Median(layer);
+    const double rawMedian = Median(raw);
+    state.counters["layer_median_us"] = layerMedian;
+    state.counters["raw_median_us"] = rawMedian;
+    state.counters["median_ratio"] = layerMedian / rawMedian;
+    state.counters["layer_mean_us"] = Mean(layer);
+    state.counters["raw_mean_us"] = Mean(raw);
+    state.counters["mean_ratio"] = Mean(layer) / Mean(raw);
+}
+
+void BM_SettlingPileLayerVsRaw(benchmark::State& state) { Compare(state, false); }
+BENCHMARK(BM_SettlingPileLayerVsRaw)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SettlingPileLayerWithContactHandlersVsRaw(benchmark::State& state) { Compare(state, true); }
+BENCHMARK(BM_SettlingPileLayerWithContactHandlersVsRaw)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+BENCHMARK_MAIN();
