@@ -33,11 +33,15 @@ void Bell(PcmBuffer& into, const float hz, const float at, const float seconds, 
     const Envelope env{0.006f, seconds * 0.35f, 0.3f, seconds * 0.55f};
     const std::array<std::pair<float, float>, 3> partials{{{1.0f, 1.0f}, {2.0f, brightness}, {3.0f, brightness * 0.35f}}};
     for (const auto& [ratio, level] : partials) {
+        // Overtones high up only make it shrill: thinned above 3 kHz, dropped above 6 kHz.
+        const float partialHz = hz * ratio;
+        if (ratio > 1.0f && partialHz > 6000.0f) continue;
+        const float soften = ratio > 1.0f && partialHz > 3000.0f ? 3000.0f / partialHz : 1.0f;
         ToneSpec tone;
         tone.wave = Waveform::Sine;
         tone.startHz = tone.endHz = hz * ratio;
         tone.seconds = seconds / ratio + 0.02f;
-        tone.volume = volume * level;
+        tone.volume = volume * level * soften;
         tone.envelope = {env.attack, env.decay / ratio, env.sustain, env.release / ratio};
         Synth::MixInto(into, Synth::Tone(tone, into.sampleRate), at);
     }
