@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
 
 namespace lumora {
 
@@ -58,6 +59,10 @@ void RectTransform::SyncChain() const {
     std::vector<const RectTransform*> chain;
     for (const Object* o = &GetObject(); o != nullptr; o = o->Parent()) {
         if (const RectTransform* rect = Of(*o)) chain.push_back(rect);
+    }
+    // The top of the chain may be a root canvas that follows the screen.
+    if (!chain.empty()) {
+        if (auto* canvas = chain.back()->GetObject().GetComponent<Canvas>()) canvas->Refresh();
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
 }
