@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
+#include "game/data/WrapperRegistry.h"
 
 namespace lumora::app {
 namespace {
@@ -44,6 +45,13 @@ int RunHeadless(const Options& options) {
     HeadlessPlatform::Install();
     ScenarioRunner runner(std::cout);
     RegisterGameProbes(runner);
+    runner.SetWrapperWriter([](const std::string& key, const nlohmann::json& line) {
+        StoredValue value;
+        if (line.contains("int")) value = line["int"].get<int>();
+        else if (line.contains("float")) value = line["float"].get<float>();
+        else value = line["string"].get<std::string>();
+        return WrapperRegistry::Write(key, value);
+    });
     std::unique_ptr<FrameDrawer> drawer = MakeOffscreenDrawer();
     runner.SetScreenshot([&](const std::string& file, std::string& shotError) {
         if (!drawer) {

@@ -8,7 +8,13 @@
 
 namespace lumora {
 
-DataBool::DataBool(std::string valueName) : name(std::move(valueName)), m_Key(DataKeys::Prefixed(name)) {}
+DataBool::DataBool(std::string valueName)
+    : name(std::move(valueName)), m_Key(DataKeys::Prefixed(name)), m_Registration(m_Key, [this](const StoredValue& v) {
+          const int* stored = std::get_if<int>(&v);
+          if (stored == nullptr) return false;
+          SetValue(*stored == 1);
+          return true;
+      }) {}
 
 bool DataBool::Value() const { return Prefs::Plain().GetInt(m_Key, 0) == 1; }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "game/data/WrapperRegistry.h"
 
 namespace lumora {
 
@@ -24,6 +25,7 @@ public:
 
 private:
     std::string m_Key;
+    WrapperRegistration m_Registration;
 };
 
 } // namespace lumora

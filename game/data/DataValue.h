@@ -10,13 +10,22 @@
 #include "engine/store/IKeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "game/data/DataKeys.h"
+#include "game/data/WrapperRegistry.h"
 
 namespace lumora {
 
 template <typename T>
 class DataValue {
 public:
-    explicit DataValue(std::string valueName) : name(std::move(valueName)), m_Key(DataKeys::Prefixed(name)) {}
+    explicit DataValue(std::string valueName)
+        : name(std::move(valueName)), m_Key(DataKeys::Prefixed(name)),
+          m_Registration(m_Key, [this](const StoredValue& v) {
+              if (const T* typed = std::get_if<T>(&v)) {
+                  SetValue(*typed);
+                  return true;
+              }
+              return false;
+          }) {}
 
     const std::string name;
     Event<T> OnValueChanged;
@@ -35,6 +44,7 @@ private:
     void Write(IKeyValueStore& store, const T& value) const;
 
     std::string m_Key;
+    WrapperRegistration m_Registration;
 };
 
 template <>
