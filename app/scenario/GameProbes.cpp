@@ -1,11 +1,122 @@
 #include "app/scenario/GameProbes.h"
 
 #include "app/scenario/ScenarioRunner.h"
+#include "engine/core/Object.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "game/data/GameDataMgr.h"
+#include "game/fruit/Fruit.h"
+#include "game/fruit/FruitManager.h"
+#include "game/fruit/FruitTypes.h"
+#include "game/fruit/GameManager.h"
+#include "game/fruit/board/ScoreManager.h"
 
 namespace lumora::app {
+namespace {
 
-void RegisterGameProbes(ScenarioRunner& /*runner*/) {
-    // The match's probes (fruits, score, warning_line, board) and call operations land with the match.
+FruitManager* Board(std::string& error) {
+    FruitManager* board = GameManager::Instance().M_FruitManager();
+    if (board == nullptr) error = "the match has no fruit manager yet";
+    return board;
+}
+
+nlohmann::json DescribeFruit(Fruit& fruit, const Fruit* current) {
+    const Vec3 p = fruit.GetObject().Position();
+    const CircleCollider2D* collider = fruit.Collider();
+    return {{"id", fruit.id},
+            {"type", FruitSeriesTypeName(fruit.FruitType())},
+            {"special", fruit.M_FruitSpecialType() == Fragment ? "Fragment" : "nomal"},
+            {"x", p.x},
+            {"y", p.y},
+            {"radius", fruit.GetRadiusByScale()},
+            {"fall", fruit.M_fall()},
+            {"enabled", collider != nullptr && collider->Enabled()},
+            {"frozen", fruit.freeze},
+            {"current", &fruit == current}};
+}
+
+bool NeedsSize(const nlohmann::json& args, FruitSeriesType& type, std::string& error) {
+    if (args.empty() || !args[0].is_string()) {
+        error = "needs one argument: a size name such as \"Seven_7\"";
+        return false;
+    }
+    const auto parsed = ParseFruitSeriesType(args[0].get<std::string>());
+    if (!parsed || *parsed == SUM_COUNT) {
+        error = "unknown size " + args[0].get<std::string>();
+        return false;
+    }
+    type = *parsed;
+    return true;
+}
+
+} // namespace
+
+void RegisterGameProbes(ScenarioRunner& runner) {
+    runner.AddProbe("fruits", [](const nlohmann::json&, nlohmann::json& value, std::string& error) {
+        FruitManager* board = Board(error);
+        if (board == nullptr) return false;
+        value = nlohmann::json::array();
+        for (const auto& ref : board->M_FruitList()) {
+            if (Fruit* fruit = ref.Get()) value.push_back(DescribeFruit(*fruit, board->CurFruit()));
+        }
+        return true;
+    });
+    runner.AddProbe("score", [](const nlohmann::json&, nlohmann::json& value, std::string& error) {
+        ScoreManager* score = GameManager::Instance().M_ScoreManager();
+        if (score == nullptr) {
+            error = "the match has no score manager yet";
+            return false;
+        }
+        value = score->Score();
+        return true;
+    });
+    runner.AddProbe("warning_line", [](const nlohmann::json&, nlohmann::json& value, std::string& error) {
+        Object* line = GameManager::Instance().Warningline();
+        if (line == nullptr) {
+            error = "the match has no warning line";
+            return false;
+        }
+        value = {{"active", line->ActiveSelf()}, {"y", line->Position().y}};
+        return true;
+    });
+    runner.AddProbe("board", [](const nlohmann::json&, nlohmann::json& value, std::string& error) {
+        FruitManager* board = Board(error);
+        if (board == nullptr) return false;
+        const GameDataManager& data = GameDataManager::Instance();
+        value = {{"game_over", GameManager::Instance().GameOver()},
+                 {"game_over_requested", GameManager::Instance().GameOverRequested()},
+                 {"paused", board->stop},
+                 {"can_spawn", board->m_IsCanSpawn},
+                 {"max_fruit_type", FruitSeriesTypeName(data.maxFruitType)},
+                 {"spawn_fruit_time", data.spawnFruitTime}};
+        return true;
+    });
+
+    runner.AddCall("ReCreateFruit", [](const nlohmann::json& args, std::string& error) {
+        FruitSeriesType type = One_1;
+        if (!NeedsSize(args, type, error)) return false;
+        FruitManager* board = Board(error);
+        if (board == nullptr) return false;
+        board->ReCreateFruit(type);
+        return true;
+    });
+    runner.AddCall("CreateRandomFruit", [](const nlohmann::json&, std::string& error) {
+        FruitManager* board = Board(error);
+        if (board != nullptr) board->CreateRandomFruit();
+        return board != nullptr;
+    });
+    runner.AddCall("CreateNextFruit", [](const nlohmann::json&, std::string& error) {
+        FruitManager* board = Board(error);
+        if (board != nullptr) board->CreateNextFruit();
+        return board != nullptr;
+    });
+    runner.AddCall("ForceChangeWaveHight", [](const nlohmann::json&, std::string&) {
+        GameManager::Instance().ForceChangeWaveHight();
+        return true;
+    });
+    runner.AddCall("RebackOriWaveHight", [](const nlohmann::json&, std::string&) {
+        GameManager::Instance().RebackOriWaveHight();
+        return true;
+    });
 }
 
 } // namespace lumora::app
