@@ -16,8 +16,13 @@ bool Selectable::IsInteractable() const {
 }
 
 Graphic* Selectable::TargetGraphic() const {
-    if (Graphic* set = m_TargetGraphic.Get()) return set;
+    if (const Object* target = m_TargetObject.Get()) return target->GetComponent<Graphic>();
     return GetObject().GetComponent<Graphic>();
+}
+
+void Selectable::SetTargetGraphic(const Graphic* graphic) {
+    m_TargetObject = graphic != nullptr ? graphic->ObjectPtr() : nullptr;
+    RefreshState();
 }
 
 void Selectable::SetTransition(const SelectionTransition transition) {

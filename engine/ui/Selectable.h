@@ -24,9 +24,11 @@ public:
     [[nodiscard]] bool IsInteractable() const;
     [[nodiscard]] bool IsPressed() const { return m_Pressed && m_PointerInside; }
 
-    // The graphic that shows the state (default: the first graphic on the object).
+    // The graphic that shows the state: the first graphic of the target object
+    // (default: this object).
     [[nodiscard]] Graphic* TargetGraphic() const;
-    void SetTargetGraphic(Graphic* graphic) { m_TargetGraphic = graphic; }
+    void SetTargetGraphic(const Graphic* graphic);
+    void SetTargetObject(Object* object) { m_TargetObject = object; }
     [[nodiscard]] SelectionTransition Transition() const { return m_Transition; }
     void SetTransition(SelectionTransition transition);
     [[nodiscard]] Color NormalColor() const { return m_NormalColor; }
@@ -49,7 +51,7 @@ private:
     bool m_Interactable = true;
     bool m_Pressed = false;
     bool m_PointerInside = false;
-    Ref<Graphic> m_TargetGraphic;
+    Ref<Object> m_TargetObject;
     SelectionTransition m_Transition = SelectionTransition::ColorTint;
     Color m_NormalColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color m_PressedColor{0.784f, 0.784f, 0.784f, 1.0f};

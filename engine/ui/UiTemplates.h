@@ -1,0 +1,33 @@
+#pragma once
+// Registers the UI components for object templates (data files), under
+// their class names: RectTransform, Canvas, CanvasGroup, Image, Text,
+// Button, Toggle, RectMask. Properties (all optional; vectors are [x, y];
+// colours are [r, g, b(, a)] in 0..1, "#RRGGBB(AA)" or a colour name):
+//
+//   RectTransform  anchorMin, anchorMax, anchor (both), pivot, sizeDelta,
+//                  anchoredPosition, stretch (true: fill the parent)
+//   Canvas         scaleMode ("ScaleWithScreenSize" | "ConstantPixelSize"),
+//                  referenceResolution, matchWidthOrHeight, scaleFactor, sortingOrder
+//   CanvasGroup    alpha, interactable, blocksRaycasts, ignoreParentGroups
+//   Image          sprite (sprite name), color, raycastTarget,
+//                  imageType ("Simple" | "Sliced" | "Filled"; "type" names the component),
+//                  fillMethod ("Horizontal" | "Vertical" | "Radial360"),
+//                  fillOrigin (number, or "Left" "Right" "Bottom" "Top"),
+//                  fillAmount, fillClockwise, fillCenter, preserveAspect,
+//                  pixelsPerUnitMultiplier, nativeSize (true: size to the sprite)
+//   Text           text, font (family), fontSize, fontStyle ("Normal" | "Bold"),
+//                  color, alignment ("UpperLeft" … "LowerRight"), richText,
+//                  bestFit, minSize, maxSize, lineSpacing,
+//                  horizontalOverflow ("Wrap" | "Overflow"),
+//                  verticalOverflow ("Truncate" | "Overflow"), raycastTarget
+//   Button/Toggle  interactable, transition ("ColorTint" | "None"), normalColor,
+//                  pressedColor, disabledColor, targetGraphic (object name in
+//                  the template); Toggle also isOn, checkMark (object name)
+//
+// An unknown name or a value of the wrong kind writes an error line naming the
+// object and keeps the default.
+namespace lumora {
+
+void RegisterUiComponents();
+
+} // namespace lumora
