@@ -3,9 +3,10 @@
 // and the moving hand. It exists only while the cash-reward features are on
 // (OnlineEarningSwitch); the fruit manager fades it out when the player first
 // touches the board.
-#include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
@@ -24,7 +25,7 @@ public:
     static constexpr float kFadeSeconds = 1.0f;
 
     void Awake() override;
-    void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
 
     // Fades the overlay out over 1 s (quadratic ease-in) / in over 1 s (linear).
@@ -36,8 +37,7 @@ private:
     void FadeTo(float alpha, Ease ease);
     [[nodiscard]] CanvasGroup* Group();
 
-    bool m_subscribed = false;
-    std::uint64_t m_switchToken = 0;
+    std::optional<Event<bool>::Token> m_switchToken;
     TweenHandle m_fade;
 };
 

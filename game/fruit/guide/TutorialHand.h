@@ -18,12 +18,12 @@ public:
     // Half-width of the sweep, canvas units.
     float moveX = 110.0f;
 
-    void OnEnable() override;
+    // The sweep starts the first time the hand is shown.
+    void Start() override;
     void OnDestroy() override;
 
 private:
     TweenHandle m_sweep;
-    bool m_started = false;
 };
 
 } // namespace lumora
