@@ -66,6 +66,8 @@ public:
                       bool isCompound);
     void CreateFruit(FruitSeriesType type, Vec3 pos, Object* parent);
     [[nodiscard]] FruitSeriesType GetFruitType();
+    // World position of the spawn point (the origin without one).
+    [[nodiscard]] Vec3 SpawnPoint() const;
     void DestroyFruit(Fruit* fruit);
 
     // --- Pointer handling.
@@ -172,7 +174,6 @@ private:
     void UnsubscribeHooks();
     void FindHudAnchors();
     [[nodiscard]] Vec3 ScreenToWorldAtDepth(Vec3 screen, Vec3 reference) const;
-    [[nodiscard]] Vec3 SpawnPoint() const;
     void StartSpawnWait();
     void DropCurFruit();
     // Merges entries j and j + 1 of the group into one fruit of the next size; false when nothing was made.

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UIRaycaster.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameConfig.h"
@@ -145,6 +146,10 @@ FruitSeriesType FruitManager::GetFruitType() {
 }
 
 // ---- pointer handling ----------------------------------------------------------------
+
+bool FruitManager::RayUI() const {
+    return Input::TouchCount() > 0 && UIRaycaster::IsPointerOverUI(Input::GetTouch(0).position);
+}
 
 void FruitManager::UpdateFruitOperation() {
     if (Input::PointerPressed()) {
