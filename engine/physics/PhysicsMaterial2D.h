@@ -3,8 +3,6 @@
 // it (directly or through its body) reads the same values, and a change reaches
 // all of their fixtures and running contacts before the next physics step.
 #include <cstdint>
-#include <memory>
-#include <string>
 
 namespace lumora {
 
@@ -14,10 +12,6 @@ public:
     static constexpr float kDefaultFriction = 0.4f;
 
     explicit PhysicsMaterial2D(float bounciness = kDefaultBounciness, float friction = kDefaultFriction);
-
-    // One material per name for the whole process, created with the default
-    // values on first use: templates that name the same material share it.
-    [[nodiscard]] static std::shared_ptr<PhysicsMaterial2D> Named(const std::string& name);
 
     // Restitution in [0, 1]; values outside are clamped.
     [[nodiscard]] float Bounciness() const { return m_Bounciness; }
