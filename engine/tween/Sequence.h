@@ -7,6 +7,9 @@
 //   seq.Append(Tween::Scale(chest, 1.2f, 0.3f)).Join(Tween::MoveY(chest, 20.0f, 0.3f))
 //      .AppendInterval(3.0f).AppendCallback([] { ... }).SetLoops(kEndlessLoops);
 //
+// A component that controls a sequence later keeps it as a TweenHandle
+// member (an empty handle until assigned), since making a Sequence starts one.
+//
 // Append places a part at the current end, Join at the start of the part added
 // last, Insert at a given time. A part that is already playing, or already in
 // a sequence, is refused with an error line.
