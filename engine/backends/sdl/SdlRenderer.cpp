@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -14,14 +16,19 @@ constexpr std::uint64_t kStaleFrames = 300;
 
 Uint8 ToByte(const float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// ARGB8888 is the format SDL's blitters are fastest with (software target) and
+// native to most GPUs; our pictures are converted once at upload.
 SDL_Texture* CreateSdlTexture(SDL_Renderer* renderer, const PixelImage& pixels, const TextureFilter filter) {
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
     if (texture == nullptr) {
         Log::Error(std::string("SdlRenderer: cannot create texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Pitch());
+    std::vector<Uint32> converted(static_cast<std::size_t>(pixels.Width()) * static_cast<std::size_t>(pixels.Height()));
+    SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(), pixels.Pitch(),
+                      SDL_PIXELFORMAT_ARGB8888, converted.data(), pixels.Width() * 4);
+    SDL_UpdateTexture(texture, nullptr, converted.data(), pixels.Width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, filter == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
@@ -33,6 +40,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const int width, const int heig
     : m_Renderer(renderer), m_Width(width), m_Height(height) {
     const PixelImage white(1, 1, {255, 255, 255, 255});
     m_White = CreateSdlTexture(m_Renderer, white, TextureFilter::Nearest);
+    m_WhiteArgb = ToArgb(white);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -52,11 +60,37 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
     return upload.texture;
 }
 
+const ArgbImage* SdlRenderer::ArgbFor(const Texture& texture) {
+    Upload& upload = m_Uploads[texture.Id()];
+    upload.lastFrame = m_Frame;
+    if (upload.version != texture.Version() || upload.argb.pixels.empty()) {
+        upload.argb = ToArgb(texture.Pixels());
+        upload.version = texture.Version();
+        ++m_Stats.uploads;
+    }
+    return upload.argb.pixels.empty() ? nullptr : &upload.argb;
+}
+
+void SdlRenderer::DrawDirect(const QuadDraw& quad) {
+    const ArgbImage* source = quad.texture != nullptr ? ArgbFor(*quad.texture) : &m_WhiteArgb;
+    if (source == nullptr) return;
+    // Earlier SDL draws are queued; they must land before ours.
+    SDL_RenderFlush(m_Renderer);
+    SDL_Rect clip{0, 0, m_Surface->w, m_Surface->h};
+    if (!m_Clips.empty()) {
+        const RectI& c = m_Clips.back();
+        clip = {c.x, c.y, std::max(0, c.w), std::max(0, c.h)};
+    }
+    if (SDL_MUSTLOCK(m_Surface)) SDL_LockSurface(m_Surface);
+    if (BlitQuad(m_Surface, clip, *source, quad)) ++m_Stats.quads;
+    if (SDL_MUSTLOCK(m_Surface)) SDL_UnlockSurface(m_Surface);
+}
+
 void SdlRenderer::DropStaleUploads() {
     for (auto it = m_Uploads.begin(); it != m_Uploads.end();) {
         if (m_Frame - it->second.lastFrame > kStaleFrames) {
             if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
-            it = m_Uploads.erase(it);
+            it = m_Uploads.erase(it); // also drops the direct-surface copy
         } else {
             ++it;
         }
@@ -68,6 +102,11 @@ void SdlRenderer::BeginFrame(const Color clear) {
     m_Stats = {};
     m_Clips.clear();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
+    if (!m_Letterboxed) {
+        SDL_SetRenderDrawColor(m_Renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+        SDL_RenderClear(m_Renderer);
+        return;
+    }
     // Black outside the frame (letterbox bars), then the frame's own colour.
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_Renderer);
@@ -80,12 +119,20 @@ void SdlRenderer::BeginFrame(const Color clear) {
 
 void SdlRenderer::EndFrame() {
     m_LastStats = m_Stats;
-    if (m_PresentOnEnd) SDL_RenderPresent(m_Renderer);
+    if (m_PresentOnEnd) {
+        SDL_RenderPresent(m_Renderer);
+    } else {
+        SDL_RenderFlush(m_Renderer); // the target holds the whole frame from here on
+    }
     if (m_Frame % 60 == 0) DropStaleUploads();
 }
 
 void SdlRenderer::DrawQuad(const QuadDraw& quad) {
     if (quad.size.x <= 0.0f || quad.size.y <= 0.0f || quad.tint.a <= 0.0f) return;
+    if (m_Surface != nullptr) {
+        DrawDirect(quad);
+        return;
+    }
     SDL_Texture* texture = quad.texture != nullptr ? TextureFor(*quad.texture) : m_White;
     if (texture == nullptr) return;
 
@@ -99,15 +146,15 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad) {
     }
     const SDL_FRect dest{quad.position.x - quad.pivot.x * quad.size.x, quad.position.y - quad.pivot.y * quad.size.y,
                          quad.size.x, quad.size.y};
-    const SDL_FPoint centre{quad.pivot.x * quad.size.x, quad.pivot.y * quad.size.y};
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
 
     SDL_SetTextureColorMod(texture, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(quad.tint.a));
-    // SDL turns clockwise; our rotation is counter-clockwise on screen.
     if (quad.rotation == 0.0f && flip == 0) {
         SDL_RenderCopyF(m_Renderer, texture, sourcePtr, &dest);
     } else {
+        // SDL turns clockwise; our rotation is counter-clockwise on screen.
+        const SDL_FPoint centre{quad.pivot.x * quad.size.x, quad.pivot.y * quad.size.y};
         SDL_RenderCopyExF(m_Renderer, texture, sourcePtr, &dest, -static_cast<double>(quad.rotation), &centre,
                           static_cast<SDL_RendererFlip>(flip));
     }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/SurfaceBlitter.h"
 #include "engine/render/IRenderer.h"
 
 namespace lumora {
@@ -34,6 +35,11 @@ public:
 
     // Whether EndFrame presents (windows) or leaves the pixels in place (software target).
     void SetPresentOnEnd(bool present) { m_PresentOnEnd = present; }
+    // Software targets: textured quads are mapped straight into this surface
+    // (ARGB8888, the renderer's own target) instead of through SDL's copies.
+    void SetDirectSurface(SDL_Surface* surface) { m_Surface = surface; }
+    // A window shows the frame letterboxed: bars are cleared black, the frame in its colour.
+    void SetLetterboxed(bool letterboxed) { m_Letterboxed = letterboxed; }
     [[nodiscard]] SDL_Renderer* Native() const { return m_Renderer; }
 
 private:
@@ -41,8 +47,11 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         std::uint64_t lastFrame = 0;
+        ArgbImage argb; // direct-surface mode
     };
     SDL_Texture* TextureFor(const Texture& texture);
+    const ArgbImage* ArgbFor(const Texture& texture);
+    void DrawDirect(const QuadDraw& quad);
     void ApplyClip();
     void DropStaleUploads();
 
@@ -50,8 +59,11 @@ private:
     int m_Width;
     int m_Height;
     bool m_PresentOnEnd = true;
+    bool m_Letterboxed = false;
     std::unordered_map<std::uint64_t, Upload> m_Uploads;
     SDL_Texture* m_White = nullptr;
+    ArgbImage m_WhiteArgb;
+    SDL_Surface* m_Surface = nullptr;
     std::vector<RectI> m_Clips;
     std::uint64_t m_Frame = 0;
     FrameStats m_Stats;

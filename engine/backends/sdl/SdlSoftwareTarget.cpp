@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -14,7 +13,7 @@ std::unique_ptr<SdlSoftwareTarget> SdlSoftwareTarget::Create(const int width, co
         Log::Error("SdlSoftwareTarget: bad frame size " + std::to_string(width) + "x" + std::to_string(height));
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         Log::Error(std::string("SdlSoftwareTarget: cannot create surface: ") + SDL_GetError());
         return nullptr;
@@ -32,6 +31,7 @@ SdlSoftwareTarget::SdlSoftwareTarget(SDL_Surface* surface, SDL_Renderer* rendere
     : m_Surface(surface), m_SdlRenderer(renderer),
       m_Renderer(std::make_unique<SdlRenderer>(renderer, surface->w, surface->h)) {
     m_Renderer->SetPresentOnEnd(false);
+    m_Renderer->SetDirectSurface(surface);
 }
 
 SdlSoftwareTarget::~SdlSoftwareTarget() {
@@ -54,12 +54,8 @@ bool SdlSoftwareTarget::SavePng(const std::string& path) const {
 PixelImage SdlSoftwareTarget::Capture() const {
     PixelImage image(m_Surface->w, m_Surface->h);
     SDL_LockSurface(m_Surface);
-    const auto* source = static_cast<const unsigned char*>(m_Surface->pixels);
-    auto* dest = reinterpret_cast<unsigned char*>(image.Data());
-    for (int y = 0; y < m_Surface->h; ++y) {
-        std::memcpy(dest + static_cast<std::ptrdiff_t>(y) * image.Pitch(), source + static_cast<std::ptrdiff_t>(y) * m_Surface->pitch,
-                    static_cast<std::size_t>(image.Pitch()));
-    }
+    SDL_ConvertPixels(m_Surface->w, m_Surface->h, m_Surface->format->format, m_Surface->pixels, m_Surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch());
     SDL_UnlockSurface(m_Surface);
     return image;
 }

@@ -50,7 +50,9 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::Create(const Options& options) {
 SdlWindowHost::SdlWindowHost(SDL_Window* window, SDL_Renderer* renderer, const Options& options)
     : m_Window(window), m_SdlRenderer(renderer),
       m_Renderer(std::make_unique<SdlRenderer>(renderer, options.frameWidth, options.frameHeight)),
-      m_Events(options.frameWidth, options.frameHeight) {}
+      m_Events(options.frameWidth, options.frameHeight) {
+    m_Renderer->SetLetterboxed(true);
+}
 
 SdlWindowHost::~SdlWindowHost() {
     m_Renderer.reset();

@@ -1,0 +1,29 @@
+#pragma once
+// Draws textured quads straight into an ARGB8888 surface: any rotation,
+// scale, flip, tint and alpha, nearest-texel sampling, clipped. SDL's
+// software renderer builds scaled and rotated copies of the texture for each
+// such draw; mapping each frame pixel back to its texel is several times
+// faster (see bench/draw.cpp).
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/IRenderer.h"
+
+namespace lumora {
+
+// A picture in the surface's pixel format (0xAARRGGBB), rows packed.
+struct ArgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+[[nodiscard]] ArgbImage ToArgb(const PixelImage& image);
+
+// Draws `quad` (its texture given as `source`) into `target` within `clip`.
+// Returns false when nothing was drawn.
+bool BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const ArgbImage& source, const QuadDraw& quad);
+
+} // namespace lumora
