@@ -75,16 +75,14 @@ Ease ParseEase(const std::string_view name, const Ease fallback) {
     return fallback;
 }
 
-template <typename T>
-T* ChildComponent(const TemplateContext& ctx, const json& p, const std::string_view key) {
+// The named object of the template; its components may not exist yet (a
+// template's children get theirs after its root), so callers resolve them on waking.
+Object* NamedObject(const TemplateContext& ctx, const json& p, const std::string_view key) {
     const std::string name = PropString(p, key);
     if (name.empty()) return nullptr;
-    Object* child = ctx.Find(name);
-    if (child == nullptr) {
-        Log::Error("template: no object named " + name + " for " + std::string(key));
-        return nullptr;
-    }
-    return child->GetComponent<T>();
+    Object* object = ctx.Find(name);
+    if (object == nullptr) Log::Error("template: no object named " + name + " for " + std::string(key));
+    return object;
 }
 
 void ConfigureEffect(Effect& effect, const json& p) {
@@ -104,7 +102,7 @@ void RegisterEffects() {
     ComponentRegistry::Register<ComboEffect>("ComboEffect",
                                              [](ComboEffect& e, const json& p, const TemplateContext& ctx) {
                                                  ConfigureEffect(e, p);
-                                                 e.timeImage = ChildComponent<SpriteRenderer>(ctx, p, "timeImage");
+                                                 e.SetTimeImageHolder(NamedObject(ctx, p, "timeImage"));
                                              });
     ComponentRegistry::Register<SpriteRenderer>("EffectSprite", [](SpriteRenderer& r, const json& p,
                                                                    const TemplateContext&) {
@@ -154,7 +152,7 @@ void RegisterEffects() {
     });
     ComponentRegistry::Register<FootstepsS>("FootstepsS", [](FootstepsS& f, const json& p,
                                                              const TemplateContext& ctx) {
-        if (auto* emitter = ChildComponent<ParticleEmitter>(ctx, p, "system")) f.system = emitter;
+        f.SetSystemHolder(NamedObject(ctx, p, "system"));
         f.delta = PropFloat(p, "delta", f.delta);
         f.ShowFootsteps = PropBool(p, "ShowFootsteps", f.ShowFootsteps);
     });
@@ -168,7 +166,7 @@ void RegisterProcessComponents() {
                                                                  const TemplateContext& ctx) {
         for (const auto& name : PropNames(p, "flowerWordImages")) c.flowerWordImages.push_back(SpriteCache::Get(name));
         for (const auto& name : PropNames(p, "timesImages")) c.timesImages.push_back(SpriteCache::Get(name));
-        if (auto* image = ChildComponent<SpriteRenderer>(ctx, p, "flowerWordImage")) c.flowerWordImage = image;
+        c.SetWordImageHolder(NamedObject(ctx, p, "flowerWordImage"));
     });
     ComponentRegistry::Register<AudioManager>("AudioManager", [](AudioManager& a, const json& p,
                                                                  const TemplateContext&) {

@@ -19,7 +19,8 @@
 //   "delta", "ShowFootsteps"
 // "Rotate": "speed" (degrees per frame, clockwise)
 // "ComboManager": "flowerWordImages" [pictures], "timesImages" [pictures],
-//   "flowerWordImage" (child whose SpriteRenderer shows the word); empty lists
+//   "flowerWordImage" (object whose UI Image shows the word; default: an image on
+//   a canvas of the component's own); empty lists
 //   take the painted "ComboWord*" / "ComboTimes*" pictures
 // "AudioManager": clip names "m_BGM", "m_compound", "m_Gather", "m_launch",
 //   "m_popUp", "combo" [clip names]; a name resolves through AudioClips

@@ -157,16 +157,21 @@ constexpr std::array<WordLook, 5> kWords{{
 constexpr int kFirstTimes = 2;
 constexpr int kLastTimes = 15;
 
-// Words fit a box of about 4.6 x 1.2 units of the reference view.
+// Words are screen pictures: one canvas unit per pixel at 100 pixels per
+// unit, shrunk where a long word would pass this width.
+constexpr float kMaxWordWidth = 880.0f;
+
 SpritePtr Word(const std::size_t index) {
     const WordLook& look = kWords[index];
     WordStyle style;
-    style.pixelSize = 104;
+    style.pixelSize = 128;
+    style.outlinePixels = 10.0f;
+    style.shadowPixels = 8.0f;
     style.top = look.top;
     style.bottom = look.bottom;
     style.outline = look.outline;
     PixelImage image = WordPainter::Paint(look.text, style);
-    const float ppu = std::max(static_cast<float>(image.Height()) / 1.2f, static_cast<float>(image.Width()) / 4.6f);
+    const float ppu = std::max(100.0f, 100.0f * static_cast<float>(image.Width()) / kMaxWordWidth);
     return Finish(std::move(image), "ComboWord" + std::to_string(index), ppu);
 }
 

@@ -12,7 +12,15 @@ class ComboEffect : public Effect {
 public:
     Ref<SpriteRenderer> timeImage;
 
+    // The object whose SpriteRenderer becomes `timeImage` on waking (templates
+    // make child components after the root's).
+    void SetTimeImageHolder(Object* holder) { m_TimeImageHolder = holder; }
+
+    void Awake() override;
     void Show(Color color, EndStep onEnd) override;
+
+private:
+    Ref<Object> m_TimeImageHolder;
 };
 
 } // namespace lumora

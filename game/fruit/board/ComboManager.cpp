@@ -2,9 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/fruit/board/BoardPictures.h"
 #include "game/fruit/board/ProcessComponent.h"
 
@@ -16,11 +17,8 @@ Ref<ComboManager>& Known() {
     return known;
 }
 
-// The words are drawn for a view 10 units high; other views scale them.
-constexpr float kReferenceOrthographicSize = 5.0f;
-// Where the word shows: this share of the half view height above the centre.
-constexpr float kWordHeightShare = 0.42f;
-constexpr int kWordSortingOrder = 200;
+// The word sits in the upper part of the screen: canvas units above the centre.
+constexpr float kWordHeightAboveCentre = 520.0f;
 constexpr float kPopSeconds = 0.35f;
 constexpr float kFadeSeconds = 0.25f;
 
@@ -42,6 +40,7 @@ void ComboManager::Awake() {
     Known() = Ref<ComboManager>(this);
     if (flowerWordImages.empty()) flowerWordImages = BoardPictures::ComboWordSprites();
     if (timesImages.empty()) timesImages = BoardPictures::ComboTimesSprites();
+    if (!flowerWordImage && m_WordImageHolder) flowerWordImage = m_WordImageHolder->GetComponent<Image>();
     EnsureWordDisplay();
 }
 
@@ -51,10 +50,13 @@ void ComboManager::OnDestroy() {
 
 void ComboManager::EnsureWordDisplay() {
     if (!flowerWordImage) {
-        Object& display = Object::Create("FlowerWord", &GetObject());
-        SpriteRenderer& renderer = display.AddComponent<SpriteRenderer>();
-        renderer.SetSortingOrder(kWordSortingOrder);
-        flowerWordImage = Ref<SpriteRenderer>(&renderer);
+        Object& canvasObject = Object::Create("FlowerWordCanvas", &GetObject());
+        canvasObject.AddComponent<Canvas>().SetSortingOrder(kCanvasSortingOrder);
+        Object& display = Object::Create("FlowerWord", &canvasObject);
+        display.AddComponent<RectTransform>().SetAnchoredPosition({0.0f, kWordHeightAboveCentre});
+        Image& image = display.AddComponent<Image>();
+        image.SetRaycastTarget(false);
+        flowerWordImage = Ref<Image>(&image);
     }
     flowerWordImage->GetObject().SetActive(false);
 }
@@ -62,33 +64,26 @@ void ComboManager::EnsureWordDisplay() {
 void ComboManager::ShowFlowerWord(const int times) {
     if (times == 0) return;
     const int index = PictureIndex(times, static_cast<int>(flowerWordImages.size()));
-    SpriteRenderer* image = flowerWordImage.Get();
+    Image* image = flowerWordImage.Get();
     if (index < 0 || image == nullptr) {
-        Log::Error("ComboManager:ShowFlowerWord no word picture or display for " + std::to_string(times));
+        Log::Error("ComboManager:ShowFlowerWord no word picture or image for " + std::to_string(times));
         return;
     }
     image->SetSprite(flowerWordImages[static_cast<std::size_t>(index)]);
+    image->SetNativeSize();
+    // A short pop to its own size; it fades out just before it hides.
     Object& display = image->GetObject();
-    float scale = 1.0f;
-    if (const Camera* camera = Camera::Main()) {
-        const Vec3 centre = camera->GetObject().Position();
-        const float half = camera->OrthographicSize();
-        display.SetPosition({centre.x, centre.y + half * kWordHeightShare, 0.0f});
-        scale = half / kReferenceOrthographicSize;
-    }
-    // The picture at its own size, after a short pop; it fades just before it hides.
     Tweens::Kill(&display);
-    Tweens::Kill(image);
     image->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
-    display.SetLocalScale({scale * 0.5f, scale * 0.5f, 1.0f});
+    display.SetLocalScale({0.5f, 0.5f, 1.0f});
     display.SetActive(true);
-    Tween::Scale(display, Vec3{scale, scale, 1.0f}, kPopSeconds).SetEase(Ease::OutBack);
+    Tween::Scale(display, Vec3{1.0f, 1.0f, 1.0f}, kPopSeconds).SetEase(Ease::OutBack);
     Tween::To(
-        *image, [](SpriteRenderer& r) { return r.GetColor().a; },
-        [](SpriteRenderer& r, const float a) {
-            Color c = r.GetColor();
+        *image, [](Image& i) { return i.GetColor().a; },
+        [](Image& i, const float a) {
+            Color c = i.GetColor();
             c.a = a;
-            r.SetColor(c);
+            i.SetColor(c);
         },
         0.0f, kFadeSeconds)
         .SetDelay(kWordSeconds - kFadeSeconds)
@@ -99,7 +94,7 @@ void ComboManager::ShowFlowerWord(const int times) {
 
 Routine ComboManager::HideFlowerWord() {
     co_await WaitSeconds{kWordSeconds};
-    if (SpriteRenderer* image = flowerWordImage.Get()) image->GetObject().SetActive(false);
+    if (Image* image = flowerWordImage.Get()) image->GetObject().SetActive(false);
 }
 
 SpritePtr ComboManager::GetTimeSprite(const int times) const {

@@ -11,7 +11,7 @@
 
 namespace lumora {
 
-class SpriteRenderer;
+class Image;
 
 class ComboManager : public Component {
 public:
@@ -21,8 +21,9 @@ public:
 
     std::vector<SpritePtr> flowerWordImages;
     std::vector<SpritePtr> timesImages;
-    // The display that shows the word (hidden while no word shows).
-    Ref<SpriteRenderer> flowerWordImage;
+    // The screen image that shows the word (hidden while no word shows); by
+    // default on a canvas of its own above the HUD, never catching taps.
+    Ref<Image> flowerWordImage;
     RoutineHandle hideFlowerWordCoroutine;
 
     // Nothing for 0; otherwise shows the word and hides it 2 s later.
@@ -34,11 +35,17 @@ public:
     [[nodiscard]] static int PictureIndex(int times, int count);
 
     static constexpr float kWordSeconds = 2.0f;
+    // Sorting order of the word's own canvas: above the HUD, below popups' own orders.
+    static constexpr int kCanvasSortingOrder = 50;
+
+    // The object whose Image becomes `flowerWordImage` on waking.
+    void SetWordImageHolder(Object* holder) { m_WordImageHolder = holder; }
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    Ref<Object> m_WordImageHolder;
     Routine HideFlowerWord();
     // Makes the word display when the template gave none.
     void EnsureWordDisplay();

@@ -6,6 +6,7 @@
 namespace lumora {
 
 void FootstepsS::Awake() {
+    if (!system && m_SystemHolder) system = m_SystemHolder->GetComponent<ParticleEmitter>();
     if (!system) system = GetComponent<ParticleEmitter>();
     lastEmit = GetObject().Position();
 }

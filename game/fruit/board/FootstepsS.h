@@ -16,10 +16,16 @@ public:
     bool ShowFootsteps = true;
     Vec3 lastEmit{};
 
+    // The object whose ParticleEmitter becomes `system` on waking.
+    void SetSystemHolder(Object* holder) { m_SystemHolder = holder; }
+
     void Awake() override;
     // A reused object starts its trail where it is shown again.
     void OnEnable() override;
     void Update() override;
+
+private:
+    Ref<Object> m_SystemHolder;
 };
 
 } // namespace lumora
