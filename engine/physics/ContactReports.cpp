@@ -63,7 +63,7 @@ void ContactReports::Deliver() {
 }
 
 void ContactReports::ApplyEvents() {
-    bool ended = false;
+    std::size_t firstEnded = m_Touches.size() + m_Processing.size();
     for (Event& event : m_Processing) {
         if (event.begin) {
             m_Index[event.pair.contact] = m_Touches.size();
@@ -73,19 +73,23 @@ void ContactReports::ApplyEvents() {
         }
         const auto it = m_Index.find(event.pair.contact);
         if (it == m_Index.end()) continue;
-        Touch& touch = m_Touches[it->second];
+        const std::size_t at = it->second;
+        Touch& touch = m_Touches[at];
         event.pair.snapshot = touch.pair.snapshot; // the last contact seen
         touch.pair.contact = nullptr;
         m_Index.erase(it);
-        ended = true;
+        firstEnded = std::min(firstEnded, at);
         m_Reports.push_back({Kind::Exit, &event.pair});
     }
-    if (ended) CompactTouches();
+    if (firstEnded < m_Touches.size()) CompactTouches(firstEnded);
 }
 
-void ContactReports::CompactTouches() {
-    std::erase_if(m_Touches, [](const Touch& t) { return t.pair.contact == nullptr; });
-    for (std::size_t i = 0; i < m_Touches.size(); ++i) m_Index[m_Touches[i].pair.contact] = i;
+void ContactReports::CompactTouches(const std::size_t from) {
+    // Keeps the order of beginning; only the touches after the first gap move.
+    const auto first = m_Touches.begin() + static_cast<std::ptrdiff_t>(from);
+    m_Touches.erase(std::remove_if(first, m_Touches.end(), [](const Touch& t) { return t.pair.contact == nullptr; }),
+                    m_Touches.end());
+    for (std::size_t i = from; i < m_Touches.size(); ++i) m_Index[m_Touches[i].pair.contact] = i;
 }
 
 void ContactReports::QueueStays() {

@@ -67,7 +67,7 @@ private:
 
     void Record(b2Contact* contact, bool begin);
     void ApplyEvents();
-    void CompactTouches();
+    void CompactTouches(std::size_t from);
     void QueueStays();
     void Send(const Report& report) const;
 
