@@ -43,13 +43,14 @@ void DrawSpan(const Span& span, const std::uint32_t* texels, const std::uint32_t
         const std::uint32_t ty = std::min(static_cast<std::uint32_t>(v >> 16), maxY);
         const std::uint32_t texel = texels[ty * width + tx];
         std::uint32_t a = texel >> 24;
+        if (a == 0) continue;
         if constexpr (Tinted) {
             a = Mul255(a, tint.a);
+            if (a == 0) continue;
         } else if (a == 255) {
             span.row[x] = texel;
             continue;
         }
-        if (a == 0) continue;
         std::uint32_t r = (texel >> 16) & 0xFF;
         std::uint32_t g = (texel >> 8) & 0xFF;
         std::uint32_t b = texel & 0xFF;
