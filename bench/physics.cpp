@@ -3,6 +3,9 @@
 // run once through the engine layer (scene frames, components, transform sync
 // and contact reports) and once through a bare Box2D world, in this process.
 // Reported: median and mean cost of one step for each, and their ratios.
+// A second scenario measures a pile of 50 that has fallen asleep, where bare
+// Box2D does almost nothing and the layer's fixed cost (transform checks,
+// stay reports) shows.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -30,6 +33,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kCircles = 150;
 constexpr int kSteps = 750;
+constexpr int kSleepingCircles = 50;
+constexpr int kSettleSteps = 1000; // the 50-circle pile sleeps well before this
+constexpr int kSleepingSteps = 200;
 constexpr float kStep = 0.02f;
 
 // Radius, gravity scale and bounciness by size, smaller sizes more frequent, as on a board.
@@ -43,11 +49,19 @@ struct CircleSpec {
     int size;
 };
 
-std::vector<CircleSpec> Circles() {
+struct Scenario {
+    int circles;
+    int skippedSteps; // stepped before measuring
+    int measuredSteps;
+};
+constexpr Scenario kSettling{kCircles, 0, kSteps};
+constexpr Scenario kSleeping{kSleepingCircles, kSettleSteps, kSleepingSteps};
+
+std::vector<CircleSpec> Circles(const int count) {
     std::vector<CircleSpec> out;
     unsigned seed = 12345;
     const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
-    for (int i = 0; i < kCircles; ++i) {
+    for (int i = 0; i < count; ++i) {
         const unsigned roll = (next() >> 16) % 100;
         const int size = roll < 30 ? 0 : roll < 52 ? 1 : roll < 68 ? 2 : roll < 80 ? 3 : roll < 88 ? 4 : roll < 94 ? 5 : roll < 98 ? 6 : 7;
         const float x = -3.8f + 7.6f * static_cast<float>((next() >> 16) % 1000) / 1000.0f;
@@ -76,10 +90,10 @@ private:
     }
 };
 
-std::vector<double> RunLayer(const bool withProbes) {
+std::vector<double> RunLayer(const Scenario& scenario, const bool withProbes) {
     Time::Reset();
     std::vector<double> costs;
-    costs.reserve(kSteps);
+    costs.reserve(static_cast<std::size_t>(scenario.measuredSteps));
     Scene scene;
     Scene::SetCurrent(&scene);
     for (const BoxSpec& w : kWalls) {
@@ -91,7 +105,7 @@ std::vector<double> RunLayer(const bool withProbes) {
     for (const float b : kBounciness) materials.push_back(std::make_shared<PhysicsMaterial2D>(b, kFriction));
     Object& spawn = scene.CreateObject("SpawnFruitPos");
     int n = 0;
-    for (const CircleSpec& c : Circles()) {
+    for (const CircleSpec& c : Circles(scenario.circles)) {
         Object& o = scene.CreateObject("fruit" + std::to_string(n++), &spawn);
         o.SetPosition({c.x, c.y, 0.0f});
         auto& body = o.AddComponent<Rigidbody2D>();
@@ -101,7 +115,8 @@ std::vector<double> RunLayer(const bool withProbes) {
         if (withProbes) o.AddComponent<Probe>().m_Size = c.size;
     }
     scene.Frame(0.0f); // starts components; no step
-    for (int i = 0; i < kSteps; ++i) {
+    for (int i = 0; i < scenario.skippedSteps; ++i) scene.Frame(kStep);
+    for (int i = 0; i < scenario.measuredSteps; ++i) {
         const auto start = Clock::now();
         scene.Frame(kStep);
         costs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
@@ -111,9 +126,9 @@ std::vector<double> RunLayer(const bool withProbes) {
     return costs;
 }
 
-std::vector<double> RunRaw() {
+std::vector<double> RunRaw(const Scenario& scenario) {
     std::vector<double> costs;
-    costs.reserve(kSteps);
+    costs.reserve(static_cast<std::size_t>(scenario.measuredSteps));
     b2World world(b2Vec2(PhysicsWorld::kDefaultGravity.x, PhysicsWorld::kDefaultGravity.y));
     world.SetAllowSleeping(true);
     world.SetContinuousPhysics(true);
@@ -128,7 +143,7 @@ std::vector<double> RunRaw() {
         fixture.friction = PhysicsMaterial2D::kDefaultFriction;
         body->CreateFixture(&fixture);
     }
-    for (const CircleSpec& c : Circles()) {
+    for (const CircleSpec& c : Circles(scenario.circles)) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
         def.position.Set(c.x, c.y);
@@ -148,9 +163,11 @@ std::vector<double> RunRaw() {
         mass.mass = 1.0f;
         body->SetMassData(&mass);
     }
-    for (int i = 0; i < kSteps; ++i) {
+    const auto step = [&world] { world.Step(kStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations); };
+    for (int i = 0; i < scenario.skippedSteps; ++i) step();
+    for (int i = 0; i < scenario.measuredSteps; ++i) {
         const auto start = Clock::now();
-        world.Step(kStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+        step();
         costs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     return costs;
@@ -165,12 +182,12 @@ double Mean(const std::vector<double>& v) { return std::accumulate(v.begin(), v.
 void Append(std::vector<double>& all, const std::vector<double>& more) { all.insert(all.end(), more.begin(), more.end()); }
 
 // Runs of the two sides alternate, so that both meet the same machine state.
-void Compare(benchmark::State& state, const bool withProbes) {
+void Compare(benchmark::State& state, const Scenario& scenario, const bool withProbes) {
     std::vector<double> layer;
     std::vector<double> raw;
     for (auto _ : state) {
-        Append(layer, RunLayer(withProbes));
-        Append(raw, RunRaw());
+        Append(layer, RunLayer(scenario, withProbes));
+        Append(raw, RunRaw(scenario));
     }
     const double layerMedian = Median(layer);
     const double rawMedian = Median(raw);
@@ -182,11 +199,14 @@ void Compare(benchmark::State& state, const bool withProbes) {
     state.counters["mean_ratio"] = Mean(layer) / Mean(raw);
 }
 
-void BM_SettlingPileLayerVsRaw(benchmark::State& state) { Compare(state, false); }
+void BM_SettlingPileLayerVsRaw(benchmark::State& state) { Compare(state, kSettling, false); }
 BENCHMARK(BM_SettlingPileLayerVsRaw)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_SettlingPileLayerWithContactHandlersVsRaw(benchmark::State& state) { Compare(state, true); }
+void BM_SettlingPileLayerWithContactHandlersVsRaw(benchmark::State& state) { Compare(state, kSettling, true); }
 BENCHMARK(BM_SettlingPileLayerWithContactHandlersVsRaw)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SleepingPileLayerVsRaw(benchmark::State& state) { Compare(state, kSleeping, false); }
+BENCHMARK(BM_SleepingPileLayerVsRaw)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
