@@ -1,7 +1,11 @@
 #pragma once
-// Registers the fruit components for templates: "Fruit" (props
-// "m_FruitSeriesType" as a size name, "m_Fragment" as the name of the badge
-// child), "GameStart", "FruitContrl", "GuideFruit".
+// Registers the fruit components for templates:
+//
+// "Fruit"        "m_FruitSeriesType"  size name ("Seven_7"), One_1 when absent or unknown
+//                "m_Fragment"         name of the badge child (a descendant with "Fragment")
+//                "freeze"             bool: placed frozen (position and rotation locked), as
+//                                     the fruits of the first-play layout are
+// "GameStart", "FruitContrl", "GuideFruit"  no properties
 namespace lumora {
 
 void RegisterFruitComponents();

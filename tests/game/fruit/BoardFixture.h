@@ -110,6 +110,7 @@ protected:
         Time::Reset();
         Timers::CancelAll();
         Input::Reset();
+        Log::SetStderr(false);
         Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
         Scene::SetCurrent(&m_Scene);
         Prefs::UseMemory();
