@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
+#include "app/MediaTestScene.h"
 #include "app/Registration.h"
 
 namespace lumora::app {
@@ -47,6 +48,7 @@ bool BootEngine(const Options& options, Scene& scene, std::string& error) {
     }
     Input::Install(scene);
     RegisterEverything(scene);
+    RegisterMediaTestScene(scene);
     return true;
 }
 

@@ -13,8 +13,6 @@ namespace lumora::app {
 
 // Everything up to, not including, loading the first scene.
 bool BootEngine(const Options& options, Scene& scene, std::string& error);
-// The first scene the hosts load.
-inline constexpr const char* kFirstScene = "Match";
 void Shutdown(Scene& scene);
 
 } // namespace lumora::app

@@ -34,7 +34,7 @@ int RunDesktop(const Options& options) {
         Shutdown(scene);
         return 1;
     }
-    scene.LoadSceneNow(kFirstScene);
+    scene.LoadSceneNow(options.scene);
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double targetSeconds = 1.0 / std::max(Time::TargetFrameRate(), 1);

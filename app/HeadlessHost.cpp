@@ -77,7 +77,7 @@ int RunHeadless(const Options& options) {
         Shutdown(scene);
         return Fail(options.script + ": " + error);
     }
-    scene.LoadSceneNow(kFirstScene);
+    scene.LoadSceneNow(options.scene);
 
     const long last = options.frames >= 0 ? options.frames
                                           : (options.script.empty() ? kFramesWithoutScript : runner.LastFrame());

@@ -29,7 +29,7 @@ bool ParseDouble(const std::string& text, double& out) {
 std::string UsageText() {
     return "usage: lumora [--headless] [--script FILE] [--frames N] [--seed S] [--now UNIX_SECONDS]\n"
            "              [--data-dir DIR] [--screen WxH] [--lang NAME] [--log FILE]\n"
-           "              [--screenshot-dir DIR] [--draw-every N] [--quiet]\n";
+           "              [--screenshot-dir DIR] [--draw-every N] [--scene NAME] [--quiet]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -77,6 +77,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.screenHeight = size->height;
         } else if (a == "--lang") {
             if (!value(o.language)) return result;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return result;
         } else if (a == "--log") {
             if (!value(o.logFile)) return result;
         } else if (a == "--screenshot-dir") {

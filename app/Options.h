@@ -22,6 +22,7 @@ struct Options {
     std::string screenshotDir; // where relative screenshot files go
     int drawEvery = 0;         // headless: also draw every N frames (0: only for screenshots)
     bool quiet = false;        // no log lines on stderr
+    std::string scene = "Match"; // the first scene
 };
 
 struct ParseResult {
