@@ -10,12 +10,15 @@
 namespace lumora {
 namespace {
 
-void PutU32(std::vector<char>& out, const std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+void PutU32(std::vector<std::uint8_t>& out, const std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
-void PutU16(std::vector<char>& out, const std::uint16_t v) {
-    out.push_back(static_cast<char>(v & 0xFF));
-    out.push_back(static_cast<char>((v >> 8) & 0xFF));
+void PutU16(std::vector<std::uint8_t>& out, const std::uint16_t v) {
+    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+}
+void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 std::uint32_t GetU32(const std::vector<char>& in, const std::size_t at) {
     std::uint32_t v = 0;
@@ -28,17 +31,14 @@ std::uint16_t GetU16(const std::vector<char>& in, const std::size_t at) {
 
 } // namespace
 
-bool WavFile::Write(const std::string& path, const PcmBuffer& pcm) {
-    if (pcm.channels < 1 || pcm.sampleRate < 1) {
-        Log::Error("WavFile: bad sound format for " + path);
-        return false;
-    }
+std::vector<std::uint8_t> WavFile::Encode(const PcmBuffer& pcm) {
     const auto dataBytes = static_cast<std::uint32_t>(pcm.samples.size() * 2);
-    std::vector<char> out;
+    std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    PutTag(out, "RIFF");
     PutU32(out, 36 + dataBytes);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
     PutU32(out, 16);
     PutU16(out, 1); // PCM
     PutU16(out, static_cast<std::uint16_t>(pcm.channels));
@@ -46,12 +46,20 @@ bool WavFile::Write(const std::string& path, const PcmBuffer& pcm) {
     PutU32(out, static_cast<std::uint32_t>(pcm.sampleRate * pcm.channels * 2));
     PutU16(out, static_cast<std::uint16_t>(pcm.channels * 2));
     PutU16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutTag(out, "data");
     PutU32(out, dataBytes);
     for (const auto s : pcm.samples) PutU16(out, static_cast<std::uint16_t>(s));
+    return out;
+}
 
+bool WavFile::Write(const std::string& path, const PcmBuffer& pcm) {
+    if (pcm.channels < 1 || pcm.sampleRate < 1) {
+        Log::Error("WavFile: bad sound format for " + path);
+        return false;
+    }
+    const auto bytes = Encode(pcm);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file || !file.write(out.data(), static_cast<std::streamsize>(out.size()))) {
+    if (!file || !file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
         Log::Error("WavFile: cannot write " + path);
         return false;
     }

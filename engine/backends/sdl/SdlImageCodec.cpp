@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "engine/core/Log.h"
 #include "engine/render/ImageCodec.h"
 
@@ -17,19 +15,13 @@ void SdlImageCodec::Install() {
 }
 
 std::optional<PixelImage> SdlImageCodec::FromSurface(SDL_Surface* surface) {
-    if (surface == nullptr) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba == nullptr) return std::nullopt;
-    PixelImage image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    const auto* source = static_cast<const unsigned char*>(rgba->pixels);
-    auto* dest = reinterpret_cast<unsigned char*>(image.Data());
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(dest + static_cast<std::ptrdiff_t>(y) * image.Pitch(), source + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(image.Pitch()));
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (surface == nullptr || surface->w <= 0 || surface->h <= 0) return std::nullopt;
+    PixelImage image(surface->w, surface->h);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const int result = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                                         SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch());
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (result != 0) return std::nullopt;
     return image;
 }
 

@@ -6,37 +6,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 
 namespace lumora {
 namespace {
 
 int MixVolume(const float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
-void PutLe(std::vector<Uint8>& out, const Uint32 value, const int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<Uint8>((value >> (8 * i)) & 0xFF));
-}
-
-// A WAVE image of the PCM, so that SDL_mixer converts it to the device format.
-std::vector<Uint8> WaveImage(const PcmBuffer& pcm) {
-    const auto dataBytes = static_cast<Uint32>(pcm.samples.size() * 2);
-    std::vector<Uint8> out;
-    out.reserve(44 + dataBytes);
-    for (const char c : std::string_view("RIFF")) out.push_back(static_cast<Uint8>(c));
-    PutLe(out, 36 + dataBytes, 4);
-    for (const char c : std::string_view("WAVEfmt ")) out.push_back(static_cast<Uint8>(c));
-    PutLe(out, 16, 4);
-    PutLe(out, 1, 2);
-    PutLe(out, static_cast<Uint32>(pcm.channels), 2);
-    PutLe(out, static_cast<Uint32>(pcm.sampleRate), 4);
-    PutLe(out, static_cast<Uint32>(pcm.sampleRate * pcm.channels * 2), 4);
-    PutLe(out, static_cast<Uint32>(pcm.channels * 2), 2);
-    PutLe(out, 16, 2);
-    for (const char c : std::string_view("data")) out.push_back(static_cast<Uint8>(c));
-    PutLe(out, dataBytes, 4);
-    for (const auto s : pcm.samples) PutLe(out, static_cast<Uint16>(s), 2);
-    return out;
-}
 
 } // namespace
 
@@ -70,7 +46,8 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
     if (const auto it = m_Chunks.find(clip.Id()); it != m_Chunks.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
     if (clip.Pcm()) {
-        const auto image = WaveImage(*clip.Pcm());
+        // As a WAVE image, so that SDL_mixer converts it to the device format.
+        const auto image = WavFile::Encode(*clip.Pcm());
         chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1);
     } else {
         chunk = Mix_LoadWAV(clip.Path().c_str());

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 
+#include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/core/Log.h"
 
 namespace lumora {
@@ -44,6 +45,7 @@ int SdlSoftwareTarget::Width() const { return m_Surface->w; }
 int SdlSoftwareTarget::Height() const { return m_Surface->h; }
 
 bool SdlSoftwareTarget::SavePng(const std::string& path) const {
+    SDL_RenderFlush(m_SdlRenderer);
     if (IMG_SavePNG(m_Surface, path.c_str()) != 0) {
         Log::Error("SdlSoftwareTarget: cannot write " + path + ": " + IMG_GetError());
         return false;
@@ -52,12 +54,8 @@ bool SdlSoftwareTarget::SavePng(const std::string& path) const {
 }
 
 PixelImage SdlSoftwareTarget::Capture() const {
-    PixelImage image(m_Surface->w, m_Surface->h);
-    SDL_LockSurface(m_Surface);
-    SDL_ConvertPixels(m_Surface->w, m_Surface->h, m_Surface->format->format, m_Surface->pixels, m_Surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch());
-    SDL_UnlockSurface(m_Surface);
-    return image;
+    SDL_RenderFlush(m_SdlRenderer);
+    return SdlImageCodec::FromSurface(m_Surface).value_or(PixelImage{});
 }
 
 } // namespace lumora
