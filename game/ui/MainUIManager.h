@@ -31,6 +31,18 @@ public:
     Ref<Object> tutorialCan;
     Ref<TutorialControl> tutorial;
 
+    // The HUD objects a template names; their components are taken when the
+    // manager wakes (a template builds a parent's components before its children's).
+    struct Bindings {
+        Ref<Object> scoreText;
+        Ref<Object> maxFruitNumberText;
+        Ref<Object> durian;
+        Ref<Object> progressTrans;
+        Ref<Object> tutorialCan;
+        Ref<Object> tutorial; // default: tutorialCan
+    };
+    void Bind(const Bindings& bindings) { m_Bindings = bindings; }
+
     // Centres of the anchors in screen pixels (origin bottom-left, y up), as
     // laid out now; the origin when the anchor is missing.
     [[nodiscard]] Vec3 DurianScreenPoint() const;
@@ -41,6 +53,7 @@ public:
     // Shows the tutorial overlay when online earning is on; never hides it.
     void OnValueChangedBool(bool value);
 
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     [[nodiscard]] bool WantsUpdate() const override { return false; }
@@ -52,6 +65,7 @@ private:
         Event<bool>::Token onlineEarningSwitch = 0;
     };
     std::optional<Tokens> m_Tokens;
+    std::optional<Bindings> m_Bindings;
 };
 
 } // namespace lumora

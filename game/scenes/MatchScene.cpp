@@ -1,0 +1,33 @@
+#include "game/scenes/MatchScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
+#include "game/scenes/ScenePictures.h"
+
+namespace lumora {
+
+void RegisterMatchScene(Scene& scene) {
+    ScenePictures::Register();
+    scene.RegisterScene(kMatchSceneName, [](Scene&) { BuildMatchScene(); });
+}
+
+bool BuildMatchScene() {
+    Object* const holder = Resources::Instantiate(kMatchSceneTemplate);
+    if (holder == nullptr) {
+        Log::Error(std::string("Match scene: the template ") + kMatchSceneTemplate + " cannot be built");
+        return false;
+    }
+    // The template has one root; the scene's roots ("World", "UI", "GameStart") are its children.
+    const std::vector<std::shared_ptr<Object>> roots = holder->Children();
+    for (const auto& root : roots) root->SetParent(nullptr, true);
+    Object::Destroy(holder);
+    return true;
+}
+
+} // namespace lumora
