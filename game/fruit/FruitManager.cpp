@@ -22,6 +22,7 @@
 #include "game/fruit/special/SpecialFruitManager.h"
 #include "game/popups/PopFlags.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
+#include "game/ui/MainUIManager.h"
 
 namespace lumora {
 
@@ -53,8 +54,7 @@ void FruitManager::Init(Object* worldTrans, Object* /*uiTrans*/, const ManagerLi
     TakeCollaborators(manager);
     StartSpawnWait();
     SubscribeHooks();
-    // durianPos and progressPos are taken here from the HUD's durian icon and
-    // progress anchor once the main-screen controller provides them.
+    FindHudAnchors();
     if (FirstPrefabricatedFruitGuide()) {
         if (Resources::HasTemplate(LumoraConfig::GUIDE_FRUIT_PREFAB_PATH)) {
             m_GuideFruitRes = LumoraConfig::GUIDE_FRUIT_PREFAB_PATH;
@@ -133,7 +133,7 @@ void FruitManager::TakeCollaborators(const ManagerList& manager) {
     m_EffectManager = ManagerAt<EffectManager>(manager, 1);
     m_AudioManager = ManagerAt<AudioManager>(manager, 2);
     m_ScoreManager = ManagerAt<ScoreManager>(manager, 3);
-    // Entry 4, the main-screen controller, is read here once it exists.
+    m_MainUIManager = ManagerAt<MainUIManager>(manager, 4);
     m_SpecialFruitManager = ManagerAt<SpecialFruitManager>(manager, 5);
     if (!m_Host) Log::Error("FruitManager:host==null, timed work cannot run");
 }
@@ -165,6 +165,17 @@ void FruitManager::UnsubscribeHooks() {
         data->loadFinish.OnValueChanged.Unsubscribe(m_Hooks->loadFinish);
     }
     m_Hooks.reset();
+}
+
+void FruitManager::FindHudAnchors() {
+    const MainUIManager* ui = m_MainUIManager.Get();
+    if (ui == nullptr) {
+        Log::Error("FruitManager:m_MainUIManager==null, the HUD anchors stay at the world origin");
+        return;
+    }
+    const Vec3 reference = SpawnPoint();
+    if (ui->durian) durianPos = ScreenToWorldAtDepth(ui->DurianScreenPoint(), reference);
+    if (ui->progressTrans) progressPos = ScreenToWorldAtDepth(ui->ProgressScreenPoint(), reference);
 }
 
 void FruitManager::Update() { UpdateFruitOperation(); }

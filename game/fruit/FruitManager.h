@@ -186,6 +186,7 @@ private:
     Routine ComboWindow(Ref<Fruit> fruit, int times);
     Routine PostDurian(std::string durianTypeStr);
     Routine AvoidFirstGuideBug();
+    Routine HideTutorial();
 
     const FirstTimeFlag m_firstPrefabricatedFruitGuide{"firstPrefabricatedFruitGuide", "FruitManager:"};
     // Subscriptions to the stored values and the data manager, by token.

@@ -1,5 +1,5 @@
 // The board side of the first-play guide: the ready-made layout, the frozen
-// chain's end and its watchdog.
+// chain's end and its watchdog, and hiding the tutorial overlay on touch.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -9,12 +9,16 @@
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GuideFruit.h"
+#include "game/fruit/guide/TutorialControl.h"
+#include "game/ui/MainUIManager.h"
 
 namespace lumora {
 namespace {
 
 // The guide ends this long after the last guide merge unless the chain goes on.
 constexpr float kGuideWatchdogSeconds = 2.0f;
+// The overlay fades for 1 s; it leaves the screen after this.
+constexpr float kTutorialRemoveSeconds = 1.5f;
 
 } // namespace
 
@@ -66,6 +70,15 @@ void FruitManager::FixFirstGuideFinishBug() {
 Routine FruitManager::AvoidFirstGuideBug() {
     co_await WaitSeconds{kGuideWatchdogSeconds};
     FixFirstGuideFinishBug();
+}
+
+Routine FruitManager::HideTutorial() {
+    const MainUIManager* ui = m_MainUIManager.Get();
+    if (ui == nullptr || !ui->tutorialCan) co_return;
+    const Ref<Object> overlay = ui->tutorialCan;
+    if (TutorialControl* control = ui->tutorial.Get()) control->Hide();
+    co_await WaitSeconds{kTutorialRemoveSeconds};
+    if (overlay) overlay->SetActive(false);
 }
 
 } // namespace lumora

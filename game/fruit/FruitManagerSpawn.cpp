@@ -160,7 +160,7 @@ void FruitManager::UpdateFruitOperation() {
     if (Input::PointerHeld()) {
         checkFall = false;
         if (PopUp() || RayUI()) return;
-        // The tutorial overlay starts hiding here once the HUD controller exists.
+        if (m_Host) m_Host->StartRoutine(HideTutorial());
         UpdateCurFuritPos();
         return;
     }
@@ -182,6 +182,7 @@ void FruitManager::UpdateFruitOperation() {
 
 void FruitManager::DropCurFruit() {
     m_IsFalled = true;
+    if (m_Host) m_Host->StartRoutine(HideTutorial());
     m_CurFruit->Fall();
     if (m_AudioManager) m_AudioManager->PlayLaunchSound();
 }

@@ -17,6 +17,7 @@
 #include "game/fruit/board/ScoreManager.h"
 #include "game/fruit/board/UIManager.h"
 #include "game/fruit/special/SpecialFruitManager.h"
+#include "game/ui/MainUIManager.h"
 
 namespace lumora {
 namespace {
@@ -68,7 +69,8 @@ void GameManager::Start() {
     Log::Info("GameManager Start");
     GameDataManager::Instance().GameDataStart();
     FindSceneObjects();
-    // m_MainUIManager is taken from the UI root here once the main-screen controller exists.
+    m_MainUIManager = m_UITrans ? m_UITrans->GetComponent<MainUIManager>() : nullptr;
+    if (!m_MainUIManager) Log::Error("GameManager:MainUIManager==null");
     Init(m_WorldTrans.Get(), m_UITrans.Get(), {});
 }
 
