@@ -131,6 +131,18 @@ bool BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const ArgbImage& source
     const auto width = static_cast<std::uint32_t>(source.width);
     const std::uint32_t* texels = source.pixels.data() + static_cast<std::size_t>(srcY0) * width + static_cast<std::size_t>(srcX0);
 
+    // A turned quad walks its texture across rows, which the hardware cannot
+    // predict, and each missed line would stall on its own: read the source
+    // rectangle through once in order first, so that the walk finds it in cache.
+    if (quad.rotation != 0.0f) {
+        constexpr std::size_t kLineTexels = 64 / sizeof(std::uint32_t);
+        const auto rowTexels = static_cast<std::size_t>(srcX1 - srcX0);
+        for (int ty = 0; ty < srcY1 - srcY0; ++ty) {
+            const std::uint32_t* line = texels + static_cast<std::size_t>(ty) * width;
+            for (std::size_t t = 0; t < rowTexels; t += kLineTexels) __builtin_prefetch(line + t);
+        }
+    }
+
     auto* rowBase = static_cast<std::uint8_t*>(target->pixels);
     bool drew = false;
     for (int y = y0; y < y1; ++y) {
