@@ -1,7 +1,9 @@
-# One warning level for every target of the project.
+# One warning level for every target of the project. GCC 12 at -O3 reports
+# false positives inside inlined library code: -Wnull-dereference (nlohmann-json)
+# and -Wrestrict (std::string concatenation, GCC bug 105329), so those two stay off.
 add_library(lumora_options INTERFACE)
 target_compile_options(lumora_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-  -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+  -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Wno-restrict)
 if(LUMORA_WERROR)
   target_compile_options(lumora_options INTERFACE -Werror)
 endif()
