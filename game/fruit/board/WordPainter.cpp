@@ -56,22 +56,33 @@ Mask LayOut(const std::u32string& text, const FontHandle font, const int width, 
     return mask;
 }
 
-// The mask grown by `radius` pixels, with a one-pixel soft edge.
+// The mask grown by `radius` pixels, with a one-pixel soft edge. The growth
+// of a shape is the shape plus discs around its edge pixels, so only those
+// are spread: the cost follows the outline's length, not the picture's area.
 Mask Grow(const Mask& mask, const float radius) {
-    Mask grown(mask.width, mask.height);
+    struct Offset {
+        int dx;
+        int dy;
+        float weight;
+    };
+    std::vector<Offset> disc;
     const int r = static_cast<int>(std::ceil(radius));
+    for (int dy = -r; dy <= r; ++dy) {
+        for (int dx = -r; dx <= r; ++dx) {
+            const float weight = Clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+            if (weight > 0.0f) disc.push_back({dx, dy, weight});
+        }
+    }
+    Mask grown = mask;
+    const auto isEdge = [&](const int x, const int y) {
+        return mask.At(x, y) < 1.0f || mask.At(x - 1, y) < 1.0f || mask.At(x + 1, y) < 1.0f ||
+               mask.At(x, y - 1) < 1.0f || mask.At(x, y + 1) < 1.0f;
+    };
     for (int y = 0; y < mask.height; ++y) {
         for (int x = 0; x < mask.width; ++x) {
-            float best = 0.0f;
-            for (int dy = -r; dy <= r && best < 1.0f; ++dy) {
-                for (int dx = -r; dx <= r; ++dx) {
-                    const float v = mask.At(x + dx, y + dy);
-                    if (v <= best) continue;
-                    const float edge = Clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
-                    best = std::max(best, v * edge);
-                }
-            }
-            grown.cover[static_cast<std::size_t>(y * grown.width + x)] = best;
+            const float v = mask.At(x, y);
+            if (v <= 0.0f || !isEdge(x, y)) continue;
+            for (const Offset& o : disc) grown.Max(x + o.dx, y + o.dy, v * o.weight);
         }
     }
     return grown;

@@ -13,8 +13,9 @@ using TrailTest = test::BoardFeedbackFixture;
 TEST_F(TrailTest, ATrailEmitsOneParticleEachTimeItHasMovedMoreThanItsStep) {
     Object& mark = Object::Create("Mark");
     ParticleEmitter& emitter = mark.AddComponent<ParticleEmitter>();
-    emitter.SetPlayOnEnable(false);
+    emitter.SetBurstCount(0);
     emitter.SetLifetime(10.0f);
+    emitter.Clear();
     FootstepsS& trail = mark.AddComponent<FootstepsS>();
     trail.delta = 0.5f;
     Frame();
