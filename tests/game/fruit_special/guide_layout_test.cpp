@@ -1,16 +1,22 @@
 // The first-play layout as shipped ("Prefabs/GuideFruit" over the shipped
-// fruit templates): frozen in place, and a chain that straight drops of the
+// fruit templates, in the shipped match scene): inside the box and below the
+// warning band, frozen in place, and a chain that straight drops of the
 // opening sequence carry up to the durian.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/bootstrap/EngineComponents.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/resources/Resources.h"
 #include "game/fruit/GameConfig.h"
 #include "game/fruit/GuideFruit.h"
+#include "game/scenes/GameComponents.h"
+#include "game/scenes/MatchScene.h"
 #include "tests/game/fruit/BoardFixture.h"
 
 namespace lumora::test {
@@ -21,14 +27,16 @@ protected:
     void SetUp() override {
         Resources::SetRoot(std::string(LUMORA_SOURCE_DIR) + "/resources");
         if (!Resources::HasTemplate(LumoraConfig::GUIDE_FRUIT_PREFAB_PATH) ||
-            !Resources::HasTemplate(std::string(LumoraConfig::FRUIT_PREFAB_PATH) + "Ten_10")) {
-            GTEST_SKIP() << "the shipped layout or fruit templates are not in resources/ yet";
+            !Resources::HasTemplate(kMatchSceneTemplate)) {
+            GTEST_SKIP() << "the shipped layout or match scene is not in resources/ yet";
         }
         RegisterEngineComponents();
-        RegisterTemplateComponents();
+        InstallEngineSystems(m_Scene);
+        RegisterGameComponents();
         SetGuidePending(true);
-        BuildScene();
+        ASSERT_TRUE(BuildMatchScene());
         Frame();
+        DataMgr().loadFinish.SetValue(1);
     }
 
     static std::vector<Fruit*> LayoutFruits() {
@@ -39,12 +47,24 @@ protected:
         }
         return fruits;
     }
-    // Drops the held fruit where it is, as a tap on the board does while the guide holds it still.
-    void DropHeld() { Tap({0.0f, 0.0f, 0.0f}); }
+    // World x of the inner face of a wall, or of the floor's top (by its box collider).
+    static float InnerFace(const char* name, const bool xAxis, const float towards) {
+        Object* const object = Object::Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        if (object == nullptr) return 0.0f;
+        const BoxCollider2D* const box = object->GetComponent<BoxCollider2D>();
+        const Vec3 at = object->Position();
+        const Vec3 scale = object->LossyScale();
+        if (box == nullptr) return xAxis ? at.x : at.y;
+        const float half = 0.5f * (xAxis ? box->Size().x * scale.x : box->Size().y * scale.y);
+        const float centre = xAxis ? at.x + box->Offset().x : at.y + box->Offset().y;
+        return centre + std::copysign(half, towards);
+    }
+    // Taps the board; during the guide the held fruit stays where it spawned and drops straight down.
+    void DropHeld() { Tap(Fruits().m_SpawnFruitPosTrans->Position() + Vec3{0.0f, -3.0f, 0.0f}); }
 };
 
 TEST_F(GuideLayoutTest, TheLayoutHoldsOneFrozenFruitOfEverySizeBelowTheDurian) {
-    DataMgr().loadFinish.SetValue(1);
     const std::vector<Fruit*> fruits = LayoutFruits();
     std::map<FruitSeriesType, int> sizes;
     for (Fruit* fruit : fruits) {
@@ -55,12 +75,30 @@ TEST_F(GuideLayoutTest, TheLayoutHoldsOneFrozenFruitOfEverySizeBelowTheDurian) {
     }
     EXPECT_EQ(fruits.size(), 10u);
     for (int size = One_1; size < Eleven_11; ++size) {
-        EXPECT_EQ(sizes[static_cast<FruitSeriesType>(size)], 1) << FruitSeriesTypeName(static_cast<FruitSeriesType>(size));
+        const auto type = static_cast<FruitSeriesType>(size);
+        EXPECT_EQ(sizes[type], 1) << FruitSeriesTypeName(type);
+    }
+}
+
+TEST_F(GuideLayoutTest, TheLayoutSitsInsideTheBoxBelowTheWarningBand) {
+    const float left = InnerFace("BorderLine_Left", true, 1.0f);
+    const float right = InnerFace("BorderLine_Right", true, -1.0f);
+    const float floor = InnerFace("Floor", false, 1.0f);
+    const float warningBand =
+        GameManager::Instance().Warningline()->Position().y - GameConfig::GAME_OVER_WARNING_LINE_DISTANCE;
+    constexpr float kSlack = 0.02f;
+    for (Fruit* fruit : LayoutFruits()) {
+        const Vec3 at = fruit->GetObject().Position();
+        const float r = fruit->Collider()->Radius() * fruit->GetObject().LossyScale().x;
+        const std::string name = FruitSeriesTypeName(fruit->FruitType());
+        EXPECT_GE(at.x - r, left - kSlack) << name;
+        EXPECT_LE(at.x + r, right + kSlack) << name;
+        EXPECT_GE(at.y - r, floor - kSlack) << name;
+        EXPECT_LT(at.y + r, warningBand) << name << " would raise the warning line";
     }
 }
 
 TEST_F(GuideLayoutTest, FrozenFruitsStayPutAndNothingMergesBeforeTheFirstDrop) {
-    DataMgr().loadFinish.SetValue(1);
     std::vector<std::pair<Fruit*, Vec3>> before;
     for (Fruit* fruit : LayoutFruits()) before.emplace_back(fruit, fruit->GetObject().Position());
     ASSERT_FALSE(before.empty());
@@ -75,7 +113,6 @@ TEST_F(GuideLayoutTest, FrozenFruitsStayPutAndNothingMergesBeforeTheFirstDrop) {
 }
 
 TEST_F(GuideLayoutTest, StraightDropsOfTheOpeningSequenceSetOffAChainThatReachesTheDurian) {
-    DataMgr().loadFinish.SetValue(1);
     LogCapture log;
     const std::vector<FruitSeriesType> opening{One_1, Two_2, One_1, One_1, Two_2};
     bool durian = false;
@@ -85,6 +122,7 @@ TEST_F(GuideLayoutTest, StraightDropsOfTheOpeningSequenceSetOffAChainThatReaches
         ASSERT_NE(held, nullptr) << "drop " << drop;
         EXPECT_EQ(held->FruitType(), opening[drop]) << "drop " << drop;
         DropHeld();
+        ASSERT_TRUE(held->M_fall()) << "drop " << drop << ": the tap did not drop the held fruit";
         // Long enough for a whole chain: ten merges a queue step apart.
         for (int frame = 0; frame < 5 * 60 && !durian; ++frame) {
             Frame();
