@@ -54,6 +54,17 @@ TEST_F(JudgeTest, a_fruit_with_its_collider_off_never_counts) {
     EXPECT_FALSE(Driver().IsJudgeGameOver());
 }
 
+TEST_F(JudgeTest, a_fruit_without_a_collider_is_reported_and_skipped) {
+    Fruit& fruit = FruitBelowLine(-0.5f);
+    Object::Destroy(fruit.Collider());
+    Frame();
+    LogCapture log;
+    EXPECT_FALSE(Driver().IsJudgeGameOver());
+    EXPECT_FALSE(Driver().IsGameOverWarning());
+    EXPECT_FALSE(log.errors.empty());
+    EXPECT_FLOAT_EQ(fruit.GetRadiusByScale(), 4.0f);
+}
+
 TEST_F(JudgeTest, a_short_warning_that_clears_never_shows_the_line) {
     Play(0.1f);
     ASSERT_FALSE(LineShown());

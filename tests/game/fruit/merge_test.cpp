@@ -10,6 +10,7 @@
 #include "game/fruit/board/EffectManager.h"
 #include "game/fruit/board/ScoreManager.h"
 #include "game/fruit/special/CollectionControl.h"
+#include "game/fruit/special/SpecialFruitManager.h"
 #include "tests/game/fruit/BoardFixture.h"
 #include "tests/game/sdk/FakeNativeBridge.h"
 
@@ -81,9 +82,13 @@ TEST_F(MergeTest, a_fragment_fruit_merges_with_an_ordinary_fruit_of_its_size) {
     Place(Five_5, {-0.4f, 0.0f, 0.0f});
     Fruit& fragment = Place(Five_5, {0.4f, 0.0f, 0.0f});
     fragment.m_FruitSpecialType = FruitSpecialType::Fragment;
+    LogCapture log;
     Play(0.2f);
     EXPECT_EQ(CountOf(Five_5), 0);
     EXPECT_EQ(CountOf(Six_6), 1);
+    // It never counted as on the board (the exchange is off), so the count stays at 0.
+    EXPECT_TRUE(log.HasError("FruitManager:if(m_SpecialFruitManager.M_senceNum<0)"));
+    EXPECT_EQ(Driver().M_SpecialFruitManager()->M_senceNum(), 0);
 }
 
 TEST_F(MergeTest, a_fruit_touching_two_equal_fruits_asks_with_all_three) {
