@@ -65,15 +65,43 @@ const ArgbImage* SdlRenderer::ArgbFor(const Texture& texture) {
     upload.lastFrame = m_Frame;
     if (upload.version != texture.Version() || upload.argb.pixels.empty()) {
         upload.argb = ToArgb(texture.Pixels());
+        upload.tinted.clear();
         upload.version = texture.Version();
         ++m_Stats.uploads;
     }
     return upload.argb.pixels.empty() ? nullptr : &upload.argb;
 }
 
+const ArgbImage* SdlRenderer::TintedFor(const Texture& texture, const Color tint) {
+    constexpr int kSmallTexels = 96 * 96;
+    constexpr std::size_t kTintsPerTexture = 4;
+    const ArgbImage* plain = ArgbFor(texture);
+    if (plain == nullptr || texture.Width() * texture.Height() > kSmallTexels) return nullptr;
+    Upload& upload = m_Uploads[texture.Id()];
+    const std::uint32_t key = PackTint(tint);
+    for (const auto& [packed, image] : upload.tinted) {
+        if (packed == key) return &image;
+    }
+    if (upload.tinted.size() >= kTintsPerTexture) return nullptr; // a fading colour: tint while drawing
+    upload.tinted.emplace_back(key, Tinted(*plain, tint));
+    return &upload.tinted.back().second;
+}
+
 void SdlRenderer::DrawDirect(const QuadDraw& quad) {
+    const bool tinted = PackTint(quad.tint) != 0xFFFFFFFFu;
+    if (quad.texture != nullptr && tinted) {
+        if (const ArgbImage* ready = TintedFor(*quad.texture, quad.tint)) {
+            QuadDraw plain = quad;
+            plain.tint = {1.0f, 1.0f, 1.0f, 1.0f};
+            DrawDirectWith(*ready, plain);
+            return;
+        }
+    }
     const ArgbImage* source = quad.texture != nullptr ? ArgbFor(*quad.texture) : &m_WhiteArgb;
-    if (source == nullptr) return;
+    if (source != nullptr) DrawDirectWith(*source, quad);
+}
+
+void SdlRenderer::DrawDirectWith(const ArgbImage& source, const QuadDraw& quad) {
     // Earlier SDL draws are queued; they must land before ours.
     SDL_RenderFlush(m_Renderer);
     SDL_Rect clip{0, 0, m_Surface->w, m_Surface->h};
@@ -82,7 +110,7 @@ void SdlRenderer::DrawDirect(const QuadDraw& quad) {
         clip = {c.x, c.y, std::max(0, c.w), std::max(0, c.h)};
     }
     if (SDL_MUSTLOCK(m_Surface)) SDL_LockSurface(m_Surface);
-    if (BlitQuad(m_Surface, clip, *source, quad)) ++m_Stats.quads;
+    if (BlitQuad(m_Surface, clip, source, quad)) ++m_Stats.quads;
     if (SDL_MUSTLOCK(m_Surface)) SDL_UnlockSurface(m_Surface);
 }
 

@@ -48,10 +48,14 @@ private:
         std::uint64_t version = 0;
         std::uint64_t lastFrame = 0;
         ArgbImage argb; // direct-surface mode
+        // Small pictures (glyphs) drawn in a few colours keep tinted copies: untinted draws are faster.
+        std::vector<std::pair<std::uint32_t, ArgbImage>> tinted;
     };
     SDL_Texture* TextureFor(const Texture& texture);
     const ArgbImage* ArgbFor(const Texture& texture);
+    const ArgbImage* TintedFor(const Texture& texture, Color tint);
     void DrawDirect(const QuadDraw& quad);
+    void DrawDirectWith(const ArgbImage& source, const QuadDraw& quad);
     void ApplyClip();
     void DropStaleUploads();
 

@@ -78,6 +78,22 @@ ArgbImage ToArgb(const PixelImage& image) {
     return out;
 }
 
+std::uint32_t PackTint(const Color tint) {
+    return (Channel(tint.r) << 24) | (Channel(tint.g) << 16) | (Channel(tint.b) << 8) | Channel(tint.a);
+}
+
+ArgbImage Tinted(const ArgbImage& image, const Color tint) {
+    const Tint t{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    ArgbImage out = image;
+    for (auto& texel : out.pixels) {
+        const std::uint32_t a = Mul255(texel >> 24, t.a);
+        texel = a == 0 ? 0u
+                       : (a << 24) | (Mul255((texel >> 16) & 0xFF, t.r) << 16) | (Mul255((texel >> 8) & 0xFF, t.g) << 8) |
+                             Mul255(texel & 0xFF, t.b);
+    }
+    return out;
+}
+
 bool BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const ArgbImage& source, const QuadDraw& quad) {
     if (source.width <= 0 || source.height <= 0 || quad.size.x <= 0.0f || quad.size.y <= 0.0f) return false;
     const RectF whole{0.0f, 0.0f, static_cast<float>(source.width), static_cast<float>(source.height)};

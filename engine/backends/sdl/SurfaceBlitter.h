@@ -21,6 +21,10 @@ struct ArgbImage {
 };
 
 [[nodiscard]] ArgbImage ToArgb(const PixelImage& image);
+// The picture with a tint already applied (the same result as drawing it tinted).
+[[nodiscard]] ArgbImage Tinted(const ArgbImage& image, Color tint);
+// A tint as 0xRRGGBBAA bytes; 0xFFFFFFFF is no tint.
+[[nodiscard]] std::uint32_t PackTint(Color tint);
 
 // Draws `quad` (its texture given as `source`) into `target` within `clip`.
 // Returns false when nothing was drawn.
