@@ -1,15 +1,13 @@
 #include "game/fruit/board/BoardComponents.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Log.h"
-#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteCache.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/bootstrap/TemplateValues.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/fruit/board/AudioManager.h"
 #include "game/fruit/board/BoardPictures.h"
@@ -26,20 +24,6 @@ namespace lumora {
 namespace {
 
 using nlohmann::json;
-
-Color PropColor(const json& p, const std::string_view key, const Color fallback) {
-    const auto it = p.find(key);
-    if (it == p.end() || !it->is_array() || it->size() < 3) return fallback;
-    const auto at = [&](const std::size_t i, const float d) {
-        return i < it->size() && (*it)[i].is_number() ? (*it)[i].get<float>() : d;
-    };
-    return {at(0, fallback.r), at(1, fallback.g), at(2, fallback.b), at(3, 1.0f)};
-}
-
-SpritePtr PropSprite(const json& p, const std::string_view key) {
-    const std::string name = PropString(p, key);
-    return name.empty() ? nullptr : SpriteCache::Get(name);
-}
 
 std::vector<std::string> PropNames(const json& p, const std::string_view key) {
     std::vector<std::string> names;
@@ -60,20 +44,13 @@ std::optional<EffectManager::EffectType> ParseEffectType(const std::string_view 
     return std::nullopt;
 }
 
-Ease ParseEase(const std::string_view name, const Ease fallback) {
-    constexpr std::array<std::pair<std::string_view, Ease>, 14> kEases{{
-        {"Linear", Ease::Linear},       {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
-        {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
-        {"InOutCubic", Ease::InOutCubic}, {"InSine", Ease::InSine},       {"OutSine", Ease::OutSine},
-        {"InOutSine", Ease::InOutSine}, {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
-        {"OutElastic", Ease::OutElastic}, {"OutBounce", Ease::OutBounce},
-    }};
-    for (const auto& [text, ease] : kEases) {
-        if (text == name) return ease;
-    }
-    if (!name.empty()) Log::Error("EffectSpriteAnim: unknown ease " + std::string(name));
-    return fallback;
-}
+constexpr std::pair<std::string_view, Ease> kEases[] = {
+    {"Linear", Ease::Linear},         {"InQuad", Ease::InQuad},       {"OutQuad", Ease::OutQuad},
+    {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic},     {"OutCubic", Ease::OutCubic},
+    {"InOutCubic", Ease::InOutCubic}, {"InSine", Ease::InSine},       {"OutSine", Ease::OutSine},
+    {"InOutSine", Ease::InOutSine},   {"InBack", Ease::InBack},       {"OutBack", Ease::OutBack},
+    {"OutElastic", Ease::OutElastic}, {"OutBounce", Ease::OutBounce},
+};
 
 // The named object of the template; its components may not exist yet (a
 // template's children get theirs after its root), so callers resolve them on waking.
@@ -104,41 +81,13 @@ void RegisterEffects() {
                                                  ConfigureEffect(e, p);
                                                  e.SetTimeImageHolder(NamedObject(ctx, p, "timeImage"));
                                              });
-    ComponentRegistry::Register<SpriteRenderer>("EffectSprite", [](SpriteRenderer& r, const json& p,
-                                                                   const TemplateContext&) {
-        r.SetSprite(PropSprite(p, "sprite"));
-        r.SetColor(PropColor(p, "color", r.GetColor()));
-        r.SetSortingOrder(PropInt(p, "order", r.SortingOrder()));
-        r.SetFlipX(PropBool(p, "flipX", false));
-        r.SetFlipY(PropBool(p, "flipY", false));
-    });
-    ComponentRegistry::Register<ParticleEmitter>("EffectParticles", [](ParticleEmitter& e, const json& p,
-                                                                       const TemplateContext&) {
-        e.SetPlayOnEnable(PropBool(p, "playOnEnable", false));
-        if (auto sprite = PropSprite(p, "sprite")) e.SetSprite(std::move(sprite));
-        e.SetStartColor(PropColor(p, "color", e.StartColor()));
-        e.SetStartSize(PropFloat(p, "size", e.StartSize()));
-        e.SetEndSizeFactor(PropFloat(p, "endSize", 0.2f));
-        e.SetLifetime(PropFloat(p, "lifetime", e.Lifetime()));
-        if (const auto speed = p.find("speed"); speed != p.end() && speed->is_array() && speed->size() == 2 &&
-                                                 (*speed)[0].is_number() && (*speed)[1].is_number()) {
-            e.SetStartSpeed((*speed)[0].get<float>(), (*speed)[1].get<float>());
-        }
-        e.SetGravity(PropFloat(p, "gravity", 0.0f));
-        e.SetRadius(PropFloat(p, "radius", 0.0f));
-        e.SetBurstCount(PropInt(p, "burst", e.BurstCount()));
-        e.SetRate(PropFloat(p, "rate", 0.0f));
-        e.SetMaxParticles(PropInt(p, "max", 200));
-        e.SetSortingOrder(PropInt(p, "order", e.SortingOrder()));
-        if (const int seed = PropInt(p, "seed", 0); seed != 0) e.Seed(static_cast<std::uint32_t>(seed));
-    });
     ComponentRegistry::Register<EffectSpriteAnim>("EffectSpriteAnim", [](EffectSpriteAnim& a, const json& p,
                                                                          const TemplateContext&) {
         a.seconds = PropFloat(p, "seconds", a.seconds);
         a.delay = PropFloat(p, "delay", a.delay);
         a.fromScale = PropFloat(p, "fromScale", a.fromScale);
         a.toScale = PropFloat(p, "toScale", a.toScale);
-        a.ease = ParseEase(PropString(p, "ease"), a.ease);
+        a.ease = PropEnum(p, "ease", kEases, a.ease, "EffectSpriteAnim");
         a.fadeInSeconds = PropFloat(p, "fadeInSeconds", a.fadeInSeconds);
         a.fadeOutDelay = PropFloat(p, "fadeOutDelay", a.fadeOutDelay);
         a.fadeOutSeconds = PropFloat(p, "fadeOutSeconds", a.fadeOutSeconds);
@@ -146,8 +95,8 @@ void RegisterEffects() {
     ComponentRegistry::Register<WorldText>("WorldText", [](WorldText& t, const json& p, const TemplateContext&) {
         t.SetText(PropString(p, "text"));
         t.SetSize(PropFloat(p, "size", t.Size()));
-        t.SetColor(PropColor(p, "color", t.GetColor()));
-        t.SetOutline(PropColor(p, "outline", {0.0f, 0.0f, 0.0f, 0.0f}));
+        t.SetColor(PropColor(p, "color", t.GetColor(), "WorldText"));
+        t.SetOutline(PropColor(p, "outline", {0.0f, 0.0f, 0.0f, 0.0f}, "WorldText"));
         t.SetSortingOrder(PropInt(p, "order", t.SortingOrder()));
     });
     ComponentRegistry::Register<FootstepsS>("FootstepsS", [](FootstepsS& f, const json& p,

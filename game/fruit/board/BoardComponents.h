@@ -8,13 +8,11 @@
 //   "effectType"  type name: "OldCompound", "Score", "Compound", "Circle", "Combo", "Foot"
 //   "tintSprite"  bool: the sprites of the effect take the merge colour of the size
 //   "timeImage"   (ComboEffect) child whose SpriteRenderer shows the combo count
-// "EffectSprite" (a SpriteRenderer): "sprite", "color", "order", "flipX", "flipY"
-// "EffectParticles" (a ParticleEmitter, played by its Effect): "sprite", "color",
-//   "size", "endSize", "lifetime", "speed" [min, max], "gravity", "radius", "burst",
-//   "rate", "max", "order", "playOnEnable" (default false), "seed"
+// Pictures and particles of an effect are the engine's "SpriteRenderer" and
+// "ParticleEmitter"; the Effect restarts its own object's particles when shown.
 // "EffectSpriteAnim": "seconds", "delay", "fromScale", "toScale",
 //   "ease" (an Ease name such as "OutBack"), "fadeInSeconds", "fadeOutDelay", "fadeOutSeconds"
-// "WorldText": "text", "size" (world units), "color", "outline", "order"
+// "WorldText": "text", "size" (world units), "color", "outline" (shadow colour), "order"
 // "FootstepsS": "system" (object with the ParticleEmitter; default the same object),
 //   "delta", "ShowFootsteps"
 // "Rotate": "speed" (degrees per frame, clockwise)

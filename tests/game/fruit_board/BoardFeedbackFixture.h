@@ -1,7 +1,7 @@
 #pragma once
 // A scene for the board's feedback pieces: input and UI installed, empty
 // stores, a silent sound output that records plays, a haptics service that
-// records pulses, the board's template components registered, and the
+// records pulses, the engine's and the board's template components registered, and the
 // resources of the source tree (the effect templates and sounds).
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/bootstrap/EngineComponents.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -53,6 +54,7 @@ protected:
         Haptics::SetService(m_Haptics);
         AudioManager::play = false;
         VibrationController::supportsVibrations = true;
+        RegisterEngineComponents();
         RegisterBoardComponents();
     }
     ~BoardFeedbackFixture() override {
