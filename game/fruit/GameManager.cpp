@@ -47,8 +47,10 @@ void ForEachCountedFruit(const FruitManager& fruits, const float lineY, Visit vi
 } // namespace
 
 GameManager& GameManager::Instance() {
-    static GameManager instance;
-    return instance;
+    // Never discarded: the board's hooks into other process-wide objects must
+    // not be torn down in the order of static destruction at exit.
+    static GameManager* const instance = new GameManager();
+    return *instance;
 }
 
 GameManager::GameManager() = default;
