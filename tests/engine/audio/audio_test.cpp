@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClips.h"
@@ -114,7 +117,8 @@ TEST(SynthTest, AToneHasItsLengthAnEnvelopeAndTheSameSamplesEveryTime) {
 }
 
 TEST(WavFileTest, WrittenPcmReadsBackTheSame) {
-    const auto path = (std::filesystem::temp_directory_path() / "lumora_wav_test.wav").string();
+    const auto path =
+        (std::filesystem::temp_directory_path() / ("lumora_wav_" + std::to_string(getpid()) + ".wav")).string();
     ToneSpec spec;
     spec.wave = Waveform::Noise;
     const PcmBuffer pcm = Synth::Tone(spec, 22050);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
@@ -30,7 +33,9 @@ protected:
         Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
         std::filesystem::remove(m_Png);
     }
-    std::string m_Png = (std::filesystem::temp_directory_path() / "lumora_software_frame_test.png").string();
+    // One file per process: the test runner runs cases in parallel processes.
+    std::string m_Png =
+        (std::filesystem::temp_directory_path() / ("lumora_software_frame_" + std::to_string(getpid()) + ".png")).string();
 };
 
 TEST_F(SoftwareFrameTest, TheFrameIsWrittenAsAPngOfTheScreenSizeWithTheSpriteWhereTheCameraPutsIt) {
