@@ -48,7 +48,11 @@ void TutorialControl::OnlineEarningSwitchOnChanged(const bool value) {
 void TutorialControl::FadeTo(const float alpha, const Ease ease) {
     CanvasGroup* const group = Group();
     if (group == nullptr) return;
+    // The board asks again on every frame the pointer is held: a fade already
+    // heading there keeps its pace instead of starting over.
+    if (m_fade.IsActive() && m_fadeTarget == alpha) return;
     m_fade.Kill();
+    m_fadeTarget = alpha;
     m_fade = UiTween::Fade(*group, alpha, kFadeSeconds).SetEase(ease);
 }
 

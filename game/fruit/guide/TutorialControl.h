@@ -28,7 +28,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Fades the overlay out over 1 s (quadratic ease-in) / in over 1 s (linear).
+    // Fades the overlay out over 1 s (quadratic ease-in) / in over 1 s (linear);
+    // asking again for the fade under way changes nothing.
     void Hide();
     void Show();
 
@@ -39,6 +40,7 @@ private:
 
     std::optional<Event<bool>::Token> m_switchToken;
     TweenHandle m_fade;
+    float m_fadeTarget = 1.0f;
 };
 
 } // namespace lumora

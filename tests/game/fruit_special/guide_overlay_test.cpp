@@ -73,6 +73,21 @@ TEST_F(TutorialControlTest, HideFadesOutOverOneSecondEasingIn) {
     EXPECT_FLOAT_EQ(m_Group->Alpha(), 0.0f);
 }
 
+TEST_F(TutorialControlTest, HidingOnEveryFrameOfAHeldTouchKeepsTheFadesPace) {
+    SetEarning(true);
+    TutorialControl& control = MakeOverlay();
+    for (int frame = 0; frame < 30; ++frame) {
+        control.Hide();
+        Play(1.0f / 60.0f);
+    }
+    EXPECT_NEAR(m_Group->Alpha(), 0.75f, 0.05f);
+    for (int frame = 0; frame < 36; ++frame) {
+        control.Hide();
+        Play(1.0f / 60.0f);
+    }
+    EXPECT_FLOAT_EQ(m_Group->Alpha(), 0.0f);
+}
+
 TEST_F(TutorialControlTest, ShowFadesInLinearlyAndReplacesARunningFade) {
     SetEarning(true);
     TutorialControl& control = MakeOverlay();
