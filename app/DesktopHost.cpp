@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/Boot.h"
+#include "app/LaunchLoading.h"
 #include "engine/backends/sdl/SdlServices.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
 #include "engine/core/Log.h"
@@ -34,6 +35,7 @@ int RunDesktop(const Options& options) {
         Shutdown(scene);
         return 1;
     }
+    BeginLaunchLoading();
     scene.LoadSceneNow(options.scene);
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -48,6 +50,7 @@ int RunDesktop(const Options& options) {
         scene.Frame(static_cast<float>(dt));
         SceneRenderer::RenderFrame(scene, window->Renderer());
         ++frame;
+        if (frame == 1) FinishLaunchLoading();
         if (options.frames >= 0 && frame >= options.frames) break;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < targetSeconds) SDL_Delay(static_cast<Uint32>((targetSeconds - spent) * 1000.0));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Boot.h"
+#include "app/LaunchLoading.h"
 #include "app/Drawing.h"
 #include "app/scenario/GameProbes.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -77,6 +78,7 @@ int RunHeadless(const Options& options) {
         Shutdown(scene);
         return Fail(options.script + ": " + error);
     }
+    BeginLaunchLoading();
     scene.LoadSceneNow(options.scene);
 
     const long last = options.frames >= 0 ? options.frames
@@ -88,6 +90,7 @@ int RunHeadless(const Options& options) {
             break;
         }
         scene.Frame(kFrameSeconds);
+        if (frame == 1) FinishLaunchLoading();
         if (clock) clock->Advance(kFrameSeconds);
         if (drawer && options.drawEvery > 0 && frame % options.drawEvery == 0) drawer->Draw(scene);
     }
