@@ -1,6 +1,7 @@
 #pragma once
 // The real match scene over the game's own resources: engine and game
-// components registered as the game binary does, empty memory stores, no
+// components registered as the game binary does, memory stores of a
+// returning player (the first-play guide done, so the box starts empty), no
 // native SDK, the reference 1080 x 1920 screen.
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ protected:
         Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
         Scene::SetCurrent(&m_Scene);
         Prefs::UseMemory();
+        Prefs::Plain().SetInt("lumorafirstPrefabricatedFruitGuide", 0);
         NativeBridgeHost::SetFactory(nullptr);
         GameStart::first = false;
         Resources::SetRoot(std::string(LUMORA_SOURCE_DIR) + "/resources");
