@@ -22,52 +22,51 @@ SpritePtr Finish(PixelImage image, const std::string& name, const float pixelsPe
     return sprite;
 }
 
-// A soft dot with a four-pointed glint: sparks of the merge burst and trails.
-SpritePtr Spark() {
-    constexpr int size = 48;
-    constexpr float c = size / 2.0f;
+// A square picture of `size` pixels; `paint(canvas, c)` draws around its centre c.
+template <typename Painter>
+SpritePtr Square(const int size, const std::string& name, const float pixelsPerUnit, Painter paint) {
     PixelImage image(size, size);
     PixelCanvas canvas(image);
-    canvas.FillCircle(c, c, c - 1.0f, Paint::Radial({1, 1, 1, 0.55f}, kClear, {c, c}, c - 1.0f));
-    canvas.FillCapsule({c, 4.0f}, {c, size - 4.0f}, 2.2f, Paint::Radial(kWhite, {1, 1, 1, 0.1f}, {c, c}, c - 4.0f));
-    canvas.FillCapsule({4.0f, c}, {size - 4.0f, c}, 2.2f, Paint::Radial(kWhite, {1, 1, 1, 0.1f}, {c, c}, c - 4.0f));
-    canvas.FillCircle(c, c, 6.0f, Paint::Solid(kWhite));
-    return Finish(std::move(image), "EffectSpark", 100.0f);
+    paint(canvas, static_cast<float>(size) / 2.0f);
+    return Finish(std::move(image), name, pixelsPerUnit);
+}
+
+// A soft dot with a four-pointed glint: sparks of the merge burst and trails.
+SpritePtr Spark() {
+    return Square(48, "EffectSpark", 100.0f, [](PixelCanvas& canvas, const float c) {
+        canvas.FillCircle(c, c, c - 1.0f, Paint::Radial({1, 1, 1, 0.55f}, kClear, {c, c}, c - 1.0f));
+        canvas.FillCapsule({c, 4.0f}, {c, 2.0f * c - 4.0f}, 2.2f,
+                           Paint::Radial(kWhite, {1, 1, 1, 0.1f}, {c, c}, c - 4.0f));
+        canvas.FillCapsule({4.0f, c}, {2.0f * c - 4.0f, c}, 2.2f,
+                           Paint::Radial(kWhite, {1, 1, 1, 0.1f}, {c, c}, c - 4.0f));
+        canvas.FillCircle(c, c, 6.0f, Paint::Solid(kWhite));
+    });
 }
 
 // A small soap bubble: a faint body, a bright rim and a highlight.
 SpritePtr Bubble() {
-    constexpr int size = 48;
-    constexpr float c = size / 2.0f;
-    PixelImage image(size, size);
-    PixelCanvas canvas(image);
-    canvas.FillCircle(c, c, c - 3.0f, Paint::Radial({1, 1, 1, 0.08f}, {1, 1, 1, 0.35f}, {c, c}, c - 3.0f));
-    canvas.FillRing(c, c, c - 6.0f, c - 2.5f, Paint::Solid({1, 1, 1, 0.9f}));
-    canvas.FillEllipse(c - 7.0f, c - 8.0f, 5.0f, 3.5f, Paint::Solid({1, 1, 1, 0.95f}));
-    return Finish(std::move(image), "EffectBubble", 100.0f);
+    return Square(48, "EffectBubble", 100.0f, [](PixelCanvas& canvas, const float c) {
+        canvas.FillCircle(c, c, c - 3.0f, Paint::Radial({1, 1, 1, 0.08f}, {1, 1, 1, 0.35f}, {c, c}, c - 3.0f));
+        canvas.FillRing(c, c, c - 6.0f, c - 2.5f, Paint::Solid({1, 1, 1, 0.9f}));
+        canvas.FillEllipse(c - 7.0f, c - 8.0f, 5.0f, 3.5f, Paint::Solid({1, 1, 1, 0.95f}));
+    });
 }
 
 // The expanding merge ring: a bright band with a soft glow on both sides.
 SpritePtr Ring() {
-    constexpr int size = 256;
-    constexpr float c = size / 2.0f;
-    PixelImage image(size, size);
-    PixelCanvas canvas(image);
-    canvas.FillRing(c, c, c - 34.0f, c - 2.0f, Paint::Radial(kClear, {1, 1, 1, 0.25f}, {c, c}, c - 2.0f));
-    canvas.FillRing(c, c, c - 22.0f, c - 8.0f, Paint::Solid({1, 1, 1, 0.95f}));
-    canvas.FillRing(c, c, c - 18.0f, c - 12.0f, Paint::Solid(kWhite));
-    return Finish(std::move(image), "EffectRing", 128.0f);
+    return Square(256, "EffectRing", 128.0f, [](PixelCanvas& canvas, const float c) {
+        canvas.FillRing(c, c, c - 34.0f, c - 2.0f, Paint::Radial(kClear, {1, 1, 1, 0.25f}, {c, c}, c - 2.0f));
+        canvas.FillRing(c, c, c - 22.0f, c - 8.0f, Paint::Solid({1, 1, 1, 0.95f}));
+        canvas.FillRing(c, c, c - 18.0f, c - 12.0f, Paint::Solid(kWhite));
+    });
 }
 
 // A round glow that fades to nothing at its edge.
 SpritePtr Flash() {
-    constexpr int size = 256;
-    constexpr float c = size / 2.0f;
-    PixelImage image(size, size);
-    PixelCanvas canvas(image);
-    canvas.FillCircle(c, c, c - 1.0f, Paint::Radial({1, 1, 1, 0.9f}, kClear, {c, c}, c - 1.0f));
-    canvas.FillCircle(c, c, c * 0.35f, Paint::Radial(kWhite, {1, 1, 1, 0.0f}, {c, c}, c * 0.35f));
-    return Finish(std::move(image), "EffectFlash", 128.0f);
+    return Square(256, "EffectFlash", 128.0f, [](PixelCanvas& canvas, const float c) {
+        canvas.FillCircle(c, c, c - 1.0f, Paint::Radial({1, 1, 1, 0.9f}, kClear, {c, c}, c - 1.0f));
+        canvas.FillCircle(c, c, c * 0.35f, Paint::Radial(kWhite, {1, 1, 1, 0.0f}, {c, c}, c * 0.35f));
+    });
 }
 
 // Whether (x, y) is inside the five-pointed star centred at (cx, cy).
@@ -115,16 +114,14 @@ void FillStar(PixelCanvas& canvas, const float cx, const float cy, const float o
 
 // The mark that flies to the HUD: a golden star with a white rim on a glow.
 SpritePtr Star() {
-    constexpr int size = 96;
-    constexpr float c = size / 2.0f;
-    PixelImage image(size, size);
-    PixelCanvas canvas(image);
-    canvas.FillCircle(c, c, c - 1.0f, Paint::Radial({1.0f, 0.95f, 0.6f, 0.6f}, {1.0f, 0.9f, 0.4f, 0.0f}, {c, c}, c - 1.0f));
-    FillStar(canvas, c, c + 2.0f, 36.0f, 16.0f, Paint::Solid(kWhite));
-    FillStar(canvas, c, c + 2.0f, 30.0f, 13.0f,
-             Paint::Linear({1.0f, 0.93f, 0.35f, 1.0f}, {1.0f, 0.62f, 0.05f, 1.0f}, {c, c - 30.0f}, {c, c + 26.0f}));
-    canvas.FillEllipse(c - 7.0f, c - 6.0f, 5.0f, 3.0f, Paint::Solid({1, 1, 1, 0.8f}));
-    return Finish(std::move(image), "EffectStar", 160.0f);
+    return Square(96, "EffectStar", 160.0f, [](PixelCanvas& canvas, const float c) {
+        canvas.FillCircle(c, c, c - 1.0f,
+                          Paint::Radial({1.0f, 0.95f, 0.6f, 0.6f}, {1.0f, 0.9f, 0.4f, 0.0f}, {c, c}, c - 1.0f));
+        FillStar(canvas, c, c + 2.0f, 36.0f, 16.0f, Paint::Solid(kWhite));
+        FillStar(canvas, c, c + 2.0f, 30.0f, 13.0f,
+                 Paint::Linear({1.0f, 0.93f, 0.35f, 1.0f}, {1.0f, 0.62f, 0.05f, 1.0f}, {c, c - 30.0f}, {c, c + 26.0f}));
+        canvas.FillEllipse(c - 7.0f, c - 6.0f, 5.0f, 3.0f, Paint::Solid({1, 1, 1, 0.8f}));
+    });
 }
 
 // A thin vertical bar that fades at both ends: the aim line.

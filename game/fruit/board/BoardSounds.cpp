@@ -31,7 +31,8 @@ PcmBuffer Silence(const int rate) {
 void Bell(PcmBuffer& into, const float hz, const float at, const float seconds, const float volume,
           const float brightness = 0.35f) {
     const Envelope env{0.006f, seconds * 0.35f, 0.3f, seconds * 0.55f};
-    const std::array<std::pair<float, float>, 3> partials{{{1.0f, 1.0f}, {2.0f, brightness}, {3.0f, brightness * 0.35f}}};
+    const std::array<std::pair<float, float>, 3> partials{
+        {{1.0f, 1.0f}, {2.0f, brightness}, {3.0f, brightness * 0.35f}}};
     for (const auto& [ratio, level] : partials) {
         // Overtones high up only make it shrill: thinned above 3 kHz, dropped above 6 kHz.
         const float partialHz = hz * ratio;
@@ -175,7 +176,8 @@ PcmBuffer Music() {
         }
         for (int b = 0; b < 4; b += 2) {
             const int bass = chord[0] - 12;
-            MixLooped(pcm, Tone(Waveform::Triangle, Hz(bass), beat * 1.6f, 0.22f, {0.015f, 0.2f, 0.5f, 0.4f}, kMusicRate),
+            MixLooped(pcm,
+                      Tone(Waveform::Triangle, Hz(bass), beat * 1.6f, 0.22f, {0.015f, 0.2f, 0.5f, 0.4f}, kMusicRate),
                       barStart + beat * static_cast<float>(b), 1.0f);
         }
     }

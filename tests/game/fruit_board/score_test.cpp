@@ -13,7 +13,8 @@ namespace {
 class ScoreTest : public test::BoardFeedbackFixture {
 protected:
     ScoreTest() {
-        m_Token = GameDataManager::Instance().score.OnValueChanged.Subscribe([this](const int v) { m_Heard.push_back(v); });
+        m_Token =
+            GameDataManager::Instance().score.OnValueChanged.Subscribe([this](const int v) { m_Heard.push_back(v); });
     }
     ~ScoreTest() override {
         if (GameDataManager* data = PersistentSingleton<GameDataManager>::Existing()) {
