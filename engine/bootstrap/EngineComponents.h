@@ -7,7 +7,7 @@
 // names; object references are names inside the template.
 //
 // Physics (registered here)
-//   "Rigidbody2D"      "bodyType" "Dynamic" | "Static" | "Kinematic"; "gravityScale";
+//   "Rigidbody2D"      "bodyType" "Dynamic" | "Static" | "Kinematic"; "gravityScale"; "drag"; "angularDrag";
 //                      "constraints" a name ("FreezeRotation", "FreezePositionX", ...,
 //                      "FreezeAll") or a list of names; "mass"; "useAutoMass"; "material"
 //   "CircleCollider2D" "radius"; "offset"; "enabled"; "density"; "material"

@@ -76,6 +76,8 @@ void RegisterPhysicsComponents() {
     ComponentRegistry::Register<Rigidbody2D>("Rigidbody2D", [](Rigidbody2D& body, const json& p, const TemplateContext&) {
         body.SetBodyType(PropEnum(p, "bodyType", kBodyTypes, body.BodyType(), "Rigidbody2D"));
         body.SetGravityScale(PropFloat(p, "gravityScale", body.GravityScale()));
+        body.SetDrag(PropFloat(p, "drag", body.Drag()));
+        body.SetAngularDrag(PropFloat(p, "angularDrag", body.AngularDrag()));
         body.SetConstraints(ReadConstraints(p, body.Constraints()));
         body.SetUseAutoMass(PropBool(p, "useAutoMass", body.UseAutoMass()));
         if (!body.UseAutoMass()) body.SetMass(PropFloat(p, "mass", body.Mass()));

@@ -55,6 +55,16 @@ void Rigidbody2D::SetBodyType(const RigidbodyType2D type) {
     RefreshMass();
 }
 
+void Rigidbody2D::SetDrag(const float drag) {
+    m_Drag = drag < 0.0f ? 0.0f : drag;
+    if (m_Body != nullptr) m_Body->SetLinearDamping(m_Drag);
+}
+
+void Rigidbody2D::SetAngularDrag(const float drag) {
+    m_AngularDrag = drag < 0.0f ? 0.0f : drag;
+    if (m_Body != nullptr) m_Body->SetAngularDamping(m_AngularDrag);
+}
+
 void Rigidbody2D::SetGravityScale(const float scale) {
     m_GravityScale = scale;
     if (m_Body == nullptr) return;
@@ -154,6 +164,8 @@ b2Body& Rigidbody2D::EnsureBody() {
     def.linearVelocity.Set(m_Velocity.x, m_Velocity.y);
     def.angularVelocity = m_AngularVelocity * kDegToRad;
     def.gravityScale = EffectiveGravityScale();
+    def.linearDamping = m_Drag;
+    def.angularDamping = m_AngularDrag;
     def.fixedRotation = HasAll(m_Constraints, RigidbodyConstraints2D::FreezeRotation);
     def.enabled = IsActiveAndEnabled();
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);

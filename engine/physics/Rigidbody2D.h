@@ -49,6 +49,13 @@ public:
     [[nodiscard]] float GravityScale() const { return m_GravityScale; }
     void SetGravityScale(float scale);
 
+    // Velocity damping per second, as the host engine's drag: linear 0 and
+    // angular 0.05 by default, so a lone rolling body slowly comes to rest.
+    [[nodiscard]] float Drag() const { return m_Drag; }
+    void SetDrag(float drag);
+    [[nodiscard]] float AngularDrag() const { return m_AngularDrag; }
+    void SetAngularDrag(float drag);
+
     [[nodiscard]] Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
     // Degrees per second, counter-clockwise.
@@ -108,6 +115,8 @@ private:
     RigidbodyType2D m_BodyType = RigidbodyType2D::Dynamic;
     RigidbodyConstraints2D m_Constraints = RigidbodyConstraints2D::None;
     float m_GravityScale = 1.0f;
+    float m_Drag = 0.0f;
+    float m_AngularDrag = 0.05f;
     float m_Mass = 1.0f;
     bool m_UseAutoMass = false;
     // Values given before the body exists.

@@ -10,6 +10,9 @@
 namespace lumora::test {
 namespace {
 
+// The fruit templates' angular drag: a lone fruit rolls out within a few seconds.
+constexpr float kFruitAngularDrag = 0.8f;
+
 class RestingTest : public PhysicsTest {
 protected:
     // A box 10 wide: floor top at y = 0, walls 0.2 thick with inner faces at x = -5 and 5.
@@ -18,10 +21,11 @@ protected:
         Block("left", {-5.1f, 10.0f}, {0.2f, 20.0f});
         Block("right", {5.1f, 10.0f}, {0.2f, 20.0f});
     }
-    // A fruit-like ball: the gravity, bounciness and friction of the game's small and large sizes.
+    // A fruit-like ball: the gravity, bounciness, friction and rolling drag of the game's fruits.
     Object& Fruit(const std::string& name, const Vec2 at, const float radius, const float gravityScale) {
         Object& o = Ball(name, at, radius);
         Body(o).SetGravityScale(gravityScale);
+        Body(o).SetAngularDrag(kFruitAngularDrag);
         Body(o).SetSharedMaterial(m_Material);
         return o;
     }
