@@ -35,6 +35,23 @@ nlohmann::json ScenarioResult::At(const std::string& what, const long frame) con
     return nullptr;
 }
 
+long ScenarioResult::FirstFrame(const std::string& what, const std::function<bool(const nlohmann::json&)>& test,
+                                const long from) const {
+    for (const auto& p : probes) {
+        const long at = p.value("at", -1L);
+        if (at >= from && p.value("probe", "") == what && test(p["value"])) return at;
+    }
+    return -1;
+}
+
+std::vector<std::string> ScenarioResult::LogLines() const {
+    std::vector<std::string> out;
+    for (const auto& p : Of("logs")) {
+        for (const auto& line : p["value"]) out.push_back(line.get<std::string>());
+    }
+    return out;
+}
+
 Scenario::Scenario() {
     char pattern[] = "/tmp/lumora-scenario-XXXXXX";
     m_Dir = mkdtemp(pattern);
@@ -59,6 +76,20 @@ Scenario& Scenario::Probe(const long at, const std::string& what, nlohmann::json
     extra["do"] = "probe";
     extra["what"] = what;
     return Line(extra);
+}
+
+Scenario& Scenario::ProbeEach(const long from, const long to, const std::string& what, const long step,
+                              const nlohmann::json& extra) {
+    for (long at = from; at <= to; at += step) Probe(at, what, extra);
+    return *this;
+}
+
+Scenario& Scenario::Call(const long at, const std::string& op, nlohmann::json args) {
+    return Line({{"at", at}, {"do", "call"}, {"op", op}, {"args", std::move(args)}});
+}
+
+Scenario& Scenario::SetPref(const long at, const std::string& key, const int value) {
+    return Line({{"at", at}, {"do", "set_pref"}, {"key", key}, {"int", value}});
 }
 
 Scenario& Scenario::SkipGuide() {

@@ -1,5 +1,6 @@
 #pragma once
 // Runs the game binary headless on a script and collects its probes.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct ScenarioResult {
     [[nodiscard]] std::vector<nlohmann::json> Of(const std::string& what) const;
     // The value of the probe of this kind at this frame (null when absent).
     [[nodiscard]] nlohmann::json At(const std::string& what, long frame) const;
+    // The first frame from `from` on whose probe of this kind satisfies `test`, or -1.
+    [[nodiscard]] long FirstFrame(const std::string& what, const std::function<bool(const nlohmann::json&)>& test,
+                                  long from = 0) const;
+    // Every log line of the `logs` probes, in order.
+    [[nodiscard]] std::vector<std::string> LogLines() const;
 };
 
 class Scenario {
@@ -28,6 +34,11 @@ public:
     Scenario& Line(const nlohmann::json& line);
     Scenario& Tap(long at, float x, float y);
     Scenario& Probe(long at, const std::string& what, nlohmann::json extra = nlohmann::json::object());
+    // The same probe on every `step`-th frame from `from` to `to`, both included.
+    Scenario& ProbeEach(long from, long to, const std::string& what, long step = 1,
+                        const nlohmann::json& extra = nlohmann::json::object());
+    Scenario& Call(long at, const std::string& op, nlohmann::json args = nlohmann::json::array());
+    Scenario& SetPref(long at, const std::string& key, int value);
     // Marks the first-play guide as done, so a match starts from an empty board.
     Scenario& SkipGuide();
     ScenarioResult Run(const std::vector<std::string>& extraArgs = {}) const;
