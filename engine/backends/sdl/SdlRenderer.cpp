@@ -60,58 +60,70 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
     return upload.texture;
 }
 
-const ArgbImage* SdlRenderer::ArgbFor(const Texture& texture) {
+SdlRenderer::Upload* SdlRenderer::DirectUpload(const Texture& texture) {
     Upload& upload = m_Uploads[texture.Id()];
     upload.lastFrame = m_Frame;
-    if (upload.version != texture.Version() || upload.argb.pixels.empty()) {
+    if (upload.version != texture.Version() || !upload.converted) {
+        Flush(); // queued quads may still read the old picture
         upload.argb = ToArgb(texture.Pixels());
         upload.tinted.clear();
         upload.version = texture.Version();
+        upload.converted = true;
         ++m_Stats.uploads;
     }
-    return upload.argb.pixels.empty() ? nullptr : &upload.argb;
+    return upload.argb.Empty() ? nullptr : &upload;
 }
 
-const ArgbImage* SdlRenderer::TintedFor(const Texture& texture, const Color tint) {
+const ArgbImage* SdlRenderer::TintedCopy(Upload& upload, const std::uint32_t key, const Color tint) {
     constexpr int kSmallTexels = 96 * 96;
     constexpr std::size_t kTintsPerTexture = 4;
-    const ArgbImage* plain = ArgbFor(texture);
-    if (plain == nullptr || texture.Width() * texture.Height() > kSmallTexels) return nullptr;
-    Upload& upload = m_Uploads[texture.Id()];
-    const std::uint32_t key = PackTint(tint);
+    if (upload.argb.Width() * upload.argb.Height() > kSmallTexels) return nullptr;
     for (const auto& [packed, image] : upload.tinted) {
         if (packed == key) return &image;
     }
     if (upload.tinted.size() >= kTintsPerTexture) return nullptr; // a fading colour: tint while drawing
-    upload.tinted.emplace_back(key, Tinted(*plain, tint));
+    upload.tinted.reserve(kTintsPerTexture); // never moves: queued quads point at the copies
+    upload.tinted.emplace_back(key, Tinted(upload.argb, tint));
     return &upload.tinted.back().second;
 }
 
 void SdlRenderer::DrawDirect(const QuadDraw& quad) {
-    const bool tinted = PackTint(quad.tint) != 0xFFFFFFFFu;
-    if (quad.texture != nullptr && tinted) {
-        if (const ArgbImage* ready = TintedFor(*quad.texture, quad.tint)) {
+    if (quad.texture == nullptr) {
+        DrawDirectWith(m_WhiteArgb, quad);
+        return;
+    }
+    Upload* upload = DirectUpload(*quad.texture);
+    if (upload == nullptr) return;
+    const std::uint32_t key = PackTint(quad.tint);
+    if (key != 0xFFFFFFFFu) {
+        if (const ArgbImage* ready = TintedCopy(*upload, key, quad.tint)) {
             QuadDraw plain = quad;
             plain.tint = {1.0f, 1.0f, 1.0f, 1.0f};
             DrawDirectWith(*ready, plain);
             return;
         }
     }
-    const ArgbImage* source = quad.texture != nullptr ? ArgbFor(*quad.texture) : &m_WhiteArgb;
-    if (source != nullptr) DrawDirectWith(*source, quad);
+    DrawDirectWith(upload->argb, quad);
 }
 
 void SdlRenderer::DrawDirectWith(const ArgbImage& source, const QuadDraw& quad) {
-    // Earlier SDL draws are queued; they must land before ours.
-    SDL_RenderFlush(m_Renderer);
-    SDL_Rect clip{0, 0, m_Surface->w, m_Surface->h};
+    SDL_Rect clip{0, 0, m_Direct->Surface()->w, m_Direct->Surface()->h};
     if (!m_Clips.empty()) {
         const RectI& c = m_Clips.back();
         clip = {c.x, c.y, std::max(0, c.w), std::max(0, c.h)};
     }
-    if (SDL_MUSTLOCK(m_Surface)) SDL_LockSurface(m_Surface);
-    if (BlitQuad(m_Surface, clip, source, quad)) ++m_Stats.quads;
-    if (SDL_MUSTLOCK(m_Surface)) SDL_UnlockSurface(m_Surface);
+    if (m_Direct->Add(source, quad, clip)) ++m_Stats.quads;
+}
+
+void SdlRenderer::SetDirectSurface(SDL_Surface* surface, BandWorkers* workers) {
+    Flush();
+    m_Direct = surface != nullptr ? std::make_unique<BandedSurface>(surface, workers) : nullptr;
+}
+
+void SdlRenderer::Flush() {
+    if (m_Direct == nullptr || !m_Direct->Pending()) return;
+    SDL_RenderFlush(m_Renderer); // SDL's draws were made before the queued ones
+    m_Direct->Flush();
 }
 
 void SdlRenderer::DropStaleUploads() {
@@ -130,6 +142,12 @@ void SdlRenderer::BeginFrame(const Color clear) {
     m_Stats = {};
     m_Clips.clear();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
+    if (m_Direct != nullptr) {
+        Flush(); // whatever was drawn after the last frame ended
+        m_Direct->Clear((std::uint32_t{ToByte(clear.a)} << 24) | (std::uint32_t{ToByte(clear.r)} << 16) |
+                        (std::uint32_t{ToByte(clear.g)} << 8) | ToByte(clear.b));
+        return;
+    }
     if (!m_Letterboxed) {
         SDL_SetRenderDrawColor(m_Renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
         SDL_RenderClear(m_Renderer);
@@ -146,6 +164,7 @@ void SdlRenderer::BeginFrame(const Color clear) {
 }
 
 void SdlRenderer::EndFrame() {
+    Flush();
     m_LastStats = m_Stats;
     if (m_PresentOnEnd) {
         SDL_RenderPresent(m_Renderer);
@@ -157,7 +176,7 @@ void SdlRenderer::EndFrame() {
 
 void SdlRenderer::DrawQuad(const QuadDraw& quad) {
     if (quad.size.x <= 0.0f || quad.size.y <= 0.0f || quad.tint.a <= 0.0f) return;
-    if (m_Surface != nullptr) {
+    if (m_Direct != nullptr) {
         DrawDirect(quad);
         return;
     }
@@ -191,6 +210,7 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad) {
 
 void SdlRenderer::FillRect(const RectF& rect, const Color color) {
     if (rect.Empty() || color.a <= 0.0f) return;
+    Flush(); // SDL draws this one: the quads before it land first
     SDL_SetRenderDrawColor(m_Renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(m_Renderer, &r);
@@ -200,6 +220,7 @@ void SdlRenderer::FillRect(const RectF& rect, const Color color) {
 void SdlRenderer::DrawLine(const Vec2 from, const Vec2 to, const Color color, const float width) {
     if (color.a <= 0.0f) return;
     if (width <= 1.0f) {
+        Flush();
         SDL_SetRenderDrawColor(m_Renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
         SDL_RenderDrawLineF(m_Renderer, from.x, from.y, to.x, to.y);
         ++m_Stats.quads;
@@ -238,6 +259,7 @@ void SdlRenderer::ApplyClip() {
 }
 
 std::optional<PixelImage> SdlRenderer::ReadPixels() {
+    Flush();
     int w = 0;
     int h = 0;
     if (SDL_GetRendererOutputSize(m_Renderer, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;

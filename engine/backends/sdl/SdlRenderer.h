@@ -5,9 +5,11 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/BandedSurface.h"
 #include "engine/backends/sdl/SurfaceBlitter.h"
 #include "engine/render/IRenderer.h"
 
@@ -36,8 +38,12 @@ public:
     // Whether EndFrame presents (windows) or leaves the pixels in place (software target).
     void SetPresentOnEnd(bool present) { m_PresentOnEnd = present; }
     // Software targets: textured quads are mapped straight into this surface
-    // (ARGB8888, the renderer's own target) instead of through SDL's copies.
-    void SetDirectSurface(SDL_Surface* surface) { m_Surface = surface; }
+    // (ARGB8888, the renderer's own target) instead of through SDL's copies,
+    // queued and drawn in bands of rows on `workers` (none: on the caller)
+    // when the frame ends or anything else needs the pixels.
+    void SetDirectSurface(SDL_Surface* surface, BandWorkers* workers = nullptr);
+    // Draws everything queued; the surface then holds the frame so far.
+    void Flush();
     // A window shows the frame letterboxed: bars are cleared black, the frame in its colour.
     void SetLetterboxed(bool letterboxed) { m_Letterboxed = letterboxed; }
     [[nodiscard]] SDL_Renderer* Native() const { return m_Renderer; }
@@ -48,12 +54,14 @@ private:
         std::uint64_t version = 0;
         std::uint64_t lastFrame = 0;
         ArgbImage argb; // direct-surface mode
+        bool converted = false;
         // Small pictures (glyphs) drawn in a few colours keep tinted copies: untinted draws are faster.
         std::vector<std::pair<std::uint32_t, ArgbImage>> tinted;
     };
     SDL_Texture* TextureFor(const Texture& texture);
-    const ArgbImage* ArgbFor(const Texture& texture);
-    const ArgbImage* TintedFor(const Texture& texture, Color tint);
+    // Direct-surface mode: the texture's picture, converted again after its version changes; null when empty.
+    Upload* DirectUpload(const Texture& texture);
+    const ArgbImage* TintedCopy(Upload& upload, std::uint32_t key, Color tint);
     void DrawDirect(const QuadDraw& quad);
     void DrawDirectWith(const ArgbImage& source, const QuadDraw& quad);
     void ApplyClip();
@@ -67,7 +75,7 @@ private:
     std::unordered_map<std::uint64_t, Upload> m_Uploads;
     SDL_Texture* m_White = nullptr;
     ArgbImage m_WhiteArgb;
-    SDL_Surface* m_Surface = nullptr;
+    std::unique_ptr<BandedSurface> m_Direct;
     std::vector<RectI> m_Clips;
     std::uint64_t m_Frame = 0;
     FrameStats m_Stats;

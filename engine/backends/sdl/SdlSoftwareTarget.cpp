@@ -3,13 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/core/Log.h"
 
 namespace lumora {
 
-std::unique_ptr<SdlSoftwareTarget> SdlSoftwareTarget::Create(const int width, const int height) {
+std::unique_ptr<SdlSoftwareTarget> SdlSoftwareTarget::Create(const int width, const int height, const int helpers) {
     if (width < 1 || height < 1) {
         Log::Error("SdlSoftwareTarget: bad frame size " + std::to_string(width) + "x" + std::to_string(height));
         return nullptr;
@@ -25,18 +24,19 @@ std::unique_ptr<SdlSoftwareTarget> SdlSoftwareTarget::Create(const int width, co
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlSoftwareTarget>(new SdlSoftwareTarget(surface, renderer));
+    return std::unique_ptr<SdlSoftwareTarget>(new SdlSoftwareTarget(surface, renderer, helpers));
 }
 
-SdlSoftwareTarget::SdlSoftwareTarget(SDL_Surface* surface, SDL_Renderer* renderer)
-    : m_Surface(surface), m_SdlRenderer(renderer),
+SdlSoftwareTarget::SdlSoftwareTarget(SDL_Surface* surface, SDL_Renderer* renderer, const int helpers)
+    : m_Surface(surface), m_SdlRenderer(renderer), m_Workers(std::make_unique<BandWorkers>(helpers)),
       m_Renderer(std::make_unique<SdlRenderer>(renderer, surface->w, surface->h)) {
     m_Renderer->SetPresentOnEnd(false);
-    m_Renderer->SetDirectSurface(surface);
+    m_Renderer->SetDirectSurface(surface, m_Workers.get());
 }
 
 SdlSoftwareTarget::~SdlSoftwareTarget() {
-    m_Renderer.reset(); // its textures belong to the SDL renderer
+    m_Renderer.reset(); // its textures belong to the SDL renderer; it draws on the workers
+    m_Workers.reset();
     SDL_DestroyRenderer(m_SdlRenderer);
     SDL_FreeSurface(m_Surface);
 }
@@ -45,6 +45,7 @@ int SdlSoftwareTarget::Width() const { return m_Surface->w; }
 int SdlSoftwareTarget::Height() const { return m_Surface->h; }
 
 bool SdlSoftwareTarget::SavePng(const std::string& path) const {
+    m_Renderer->Flush();
     SDL_RenderFlush(m_SdlRenderer);
     if (IMG_SavePNG(m_Surface, path.c_str()) != 0) {
         Log::Error("SdlSoftwareTarget: cannot write " + path + ": " + IMG_GetError());
@@ -54,6 +55,7 @@ bool SdlSoftwareTarget::SavePng(const std::string& path) const {
 }
 
 PixelImage SdlSoftwareTarget::Capture() const {
+    m_Renderer->Flush();
     SDL_RenderFlush(m_SdlRenderer);
     return SdlImageCodec::FromSurface(m_Surface).value_or(PixelImage{});
 }

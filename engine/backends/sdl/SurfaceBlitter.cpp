@@ -2,80 +2,307 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace lumora {
 namespace {
 
-std::uint32_t Channel(const float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+constexpr int kFracBits = 16;
+constexpr std::int64_t kOne = std::int64_t{1} << kFracBits;
+// Steps and offsets beyond this many texels (16.16) come only from absurd
+// sizes or positions; such a quad is not drawn, so that no product overflows.
+constexpr double kLargest = static_cast<double>(std::int64_t{1} << 44);
 
-// (a * b) / 255, rounded, for bytes.
-inline std::uint32_t Mul255(const std::uint32_t a, const std::uint32_t b) {
-    const std::uint32_t t = a * b + 128;
+std::uint32_t Channel(const float v) {
+    if (!(v > 0.0f)) return 0; // also NaN
+    if (v >= 1.0f) return 255;
+    return static_cast<std::uint32_t>(v * 255.0f + 0.5f);
+}
+
+// v / 255 rounded to nearest, for v up to 255 * 255 (exact over that range).
+inline std::uint32_t Div255(const std::uint32_t v) {
+    const std::uint32_t t = v + 128;
     return (t + (t >> 8)) >> 8;
 }
 
+inline std::uint32_t Mul255(const std::uint32_t a, const std::uint32_t b) { return Div255(a * b); }
+
 struct Tint {
     std::uint32_t r, g, b, a;
+    [[nodiscard]] bool None() const { return (r & g & b & a) == 255; }
 };
 
-struct Span {
-    std::uint32_t* row;
-    int x0, x1;
-    std::int32_t u, v, du, dv; // 16.16 texel coordinates and steps
-};
+Tint TintOf(const Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-inline std::uint32_t Over(const std::uint32_t d, const std::uint32_t r, const std::uint32_t g, const std::uint32_t b,
-                          const std::uint32_t a) {
-    const std::uint32_t inv = 255 - a;
-    return ((a + Mul255(d >> 24, inv)) << 24) | ((Mul255(r, a) + Mul255((d >> 16) & 0xFF, inv)) << 16) |
-           ((Mul255(g, a) + Mul255((d >> 8) & 0xFF, inv)) << 8) | (Mul255(b, a) + Mul255(d & 0xFF, inv));
+// The texel as drawn with `tint`; fully clear texels come out as 0.
+inline std::uint32_t ApplyTint(const std::uint32_t texel, const Tint& t) {
+    const std::uint32_t a = Mul255(texel >> 24, t.a);
+    if (a == 0) return 0;
+    return (a << 24) | (Mul255((texel >> 16) & 0xFF, t.r) << 16) | (Mul255((texel >> 8) & 0xFF, t.g) << 8) |
+           Mul255(texel & 0xFF, t.b);
 }
 
-// One row. Texel indices are clamped with unsigned min: a coordinate that
-// rounding pushed just outside still reads inside the picture.
-template <bool Tinted>
-void DrawSpan(const Span& span, const std::uint32_t* texels, const std::uint32_t width, const std::uint32_t maxX,
-              const std::uint32_t maxY, const Tint tint) {
-    std::int32_t u = span.u;
-    std::int32_t v = span.v;
-    for (int x = span.x0; x < span.x1; ++x, u += span.du, v += span.dv) {
-        const std::uint32_t tx = std::min(static_cast<std::uint32_t>(u >> 16), maxX);
-        const std::uint32_t ty = std::min(static_cast<std::uint32_t>(v >> 16), maxY);
-        const std::uint32_t texel = texels[ty * width + tx];
-        std::uint32_t a = texel >> 24;
-        if (a == 0) continue;
-        if constexpr (Tinted) {
-            a = Mul255(a, tint.a);
-            if (a == 0) continue;
-        } else if (a == 255) {
-            span.row[x] = texel;
-            continue;
-        }
-        std::uint32_t r = (texel >> 16) & 0xFF;
-        std::uint32_t g = (texel >> 8) & 0xFF;
-        std::uint32_t b = texel & 0xFF;
-        if constexpr (Tinted) {
-            r = Mul255(r, tint.r);
-            g = Mul255(g, tint.g);
-            b = Mul255(b, tint.b);
-        }
-        span.row[x] = a == 255 ? (0xFF000000u | (r << 16) | (g << 8) | b) : Over(span.row[x], r, g, b, a);
+// One texel onto one frame pixel: clear ones leave it, opaque ones replace it.
+template <bool kTinted>
+inline void Put(std::uint32_t& frame, std::uint32_t texel, const Tint& tint) {
+    if constexpr (kTinted) texel = ApplyTint(texel, tint);
+    if (texel >= 0xFF000000u) {
+        frame = texel;
+    } else if (texel >= 0x01000000u) {
+        frame = BlendOver(frame, texel);
     }
+}
+
+// floor(n / d) for d > 0, without a (slow) 64-bit integer division: the
+// floating quotient is off by at most one wherever it matters, and the
+// products correct it.
+inline std::int64_t FloorDiv(const std::int64_t n, const std::int64_t d) {
+    auto q = static_cast<std::int64_t>(std::floor(static_cast<double>(n) / static_cast<double>(d)));
+    while (q * d > n) --q;
+    while ((q + 1) * d <= n) ++q;
+    return q;
+}
+
+using Range = MappedQuad::Range;
+using Axis = MappedQuad::Axis;
+
+bool Empty(const Range r) { return r.begin >= r.end; }
+std::int64_t At(const Axis& a, const int x, const int y) { return a.base + x * a.perX + y * a.perY; }
+bool Inside(const Axis& a, const std::int64_t t) { return a.lo <= t && t < a.hi; }
+
+// `r` narrowed to the x where lo <= a + x * d < hi.
+Range Narrow(const Range r, const std::int64_t a, const std::int64_t d, const std::int64_t lo, const std::int64_t hi) {
+    std::int64_t first = 0;
+    std::int64_t end = 0;
+    if (d > 0) {
+        first = -FloorDiv(a - lo, d);    // ceil((lo - a) / d)
+        end = -FloorDiv(a - hi, d);      // ceil((hi - a) / d)
+    } else if (d < 0) {
+        first = FloorDiv(a - hi, -d) + 1;
+        end = FloorDiv(a - lo, -d) + 1;
+    } else {
+        return lo <= a && a < hi ? r : Range{r.begin, r.begin};
+    }
+    const auto b = static_cast<int>(std::clamp<std::int64_t>(first, r.begin, r.end));
+    const auto e = static_cast<int>(std::clamp<std::int64_t>(end, b, r.end));
+    return {b, e};
+}
+
+// What one band draws: the quad's mapping with its rows cut to the band.
+struct Mapping {
+    const ArgbImage& source;
+    const Axis& u;
+    const Axis& v;
+    Range rows;
+    Range cols;
+};
+
+bool Representable(const double v) { return std::isfinite(v) && std::fabs(v) < kLargest; }
+
+} // namespace
+
+bool MappedQuad::Map(const SDL_Surface& target, const SDL_Rect& clip, const ArgbImage& source, const QuadDraw& quad) {
+    *this = MappedQuad{};
+    m_Tint = PackTint(quad.tint);
+    if (source.Empty() || !(quad.size.x > 0.0f) || !(quad.size.y > 0.0f) || (m_Tint & 0xFFu) == 0) return false;
+    const double w = quad.size.x;
+    const double h = quad.size.y;
+    const RectF src = quad.source.Empty() ? RectF{0.0f, 0.0f, static_cast<float>(source.Width()),
+                                                  static_cast<float>(source.Height())}
+                                          : quad.source;
+    // Quad space q (pixels from the quad's top-left) of the frame point p:
+    // undo the turn about the pivot, counter-clockwise on screen with y down:
+    // q = R^T (p - position) + pivot, R = [c s; -s c].
+    const double radians = static_cast<double>(quad.rotation) * static_cast<double>(kDegToRad);
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const double px = quad.pivot.x * w;
+    const double py = quad.pivot.y * h;
+    const double ox = quad.position.x;
+    const double oy = quad.position.y;
+
+    // Texels per quad pixel; a flip walks the source rectangle from its far edge.
+    const double ku = (quad.flipX ? -1.0 : 1.0) * src.w / w;
+    const double kv = (quad.flipY ? -1.0 : 1.0) * src.h / h;
+    const double u0 = quad.flipX ? static_cast<double>(src.x) + src.w : src.x;
+    const double v0 = quad.flipY ? static_cast<double>(src.y) + src.h : src.y;
+    // q at the centre of pixel (0, 0); texel coordinates there and per pixel along x and y.
+    const double qx = c * (0.5 - ox) - s * (0.5 - oy) + px;
+    const double qy = s * (0.5 - ox) + c * (0.5 - oy) + py;
+    const double fixed = static_cast<double>(kOne);
+    const double terms[] = {(u0 + ku * qx) * fixed, ku * c * fixed, -ku * s * fixed,
+                            (v0 + kv * qy) * fixed, kv * s * fixed, kv * c * fixed};
+    for (const double t : terms) {
+        if (!Representable(t)) return false;
+    }
+    const auto toFixed = [](const double t) { return static_cast<std::int64_t>(std::llround(t)); };
+    const auto edge = [&](const double t, const int size) {
+        return Representable(t * fixed) ? std::clamp<std::int64_t>(toFixed(t * fixed), 0, std::int64_t{size} << kFracBits) : 0;
+    };
+    m_U = {toFixed(terms[0]), toFixed(terms[1]), toFixed(terms[2]), edge(src.x, source.Width()),
+           edge(static_cast<double>(src.x) + src.w, source.Width())};
+    m_V = {toFixed(terms[3]), toFixed(terms[4]), toFixed(terms[5]), edge(src.y, source.Height()),
+           edge(static_cast<double>(src.y) + src.h, source.Height())};
+    if (m_U.lo >= m_U.hi || m_V.lo >= m_V.hi) return false;
+
+    // Frame corners p = position + R (q - pivot).
+    double minX = kLargest;
+    double maxX = -kLargest;
+    double minY = kLargest;
+    double maxY = -kLargest;
+    for (const auto& [cx, cy] : {std::pair{0.0, 0.0}, std::pair{w, 0.0}, std::pair{w, h}, std::pair{0.0, h}}) {
+        const double x = ox + (cx - px) * c + (cy - py) * s;
+        const double y = oy - (cx - px) * s + (cy - py) * c;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    // The bounds with a pixel to spare (rounding), cut to the clip.
+    const auto within = [](const double v, const int lo, const int hi) {
+        return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(std::max(lo, hi))));
+    };
+    const int left = std::max(clip.x, 0);
+    const int top = std::max(clip.y, 0);
+    const int right = std::min(clip.x + clip.w, target.w);
+    const int bottom = std::min(clip.y + clip.h, target.h);
+    m_Cols = {within(std::floor(minX) - 1.0, left, right), within(std::ceil(maxX) + 1.0, left, right)};
+    m_Rows = {within(std::floor(minY) - 1.0, top, bottom), within(std::ceil(maxY) + 1.0, top, bottom)};
+    if (Empty(m_Cols) || Empty(m_Rows)) return false;
+    m_Source = &source;
+    return true;
+}
+
+std::int64_t MappedQuad::Area() const {
+    return std::int64_t{std::max(0, m_Rows.end - m_Rows.begin)} * std::max(0, m_Cols.end - m_Cols.begin);
+}
+
+namespace {
+
+std::uint32_t* FrameRow(SDL_Surface& target, const int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * target.pitch);
+}
+
+// The definition: each pixel of the bounds asks whether its centre falls on the picture.
+template <bool kTinted>
+bool DrawPerPixel(SDL_Surface& target, const Mapping& m, const Tint& tint) {
+    bool drew = false;
+    for (int y = m.rows.begin; y < m.rows.end; ++y) {
+        std::uint32_t* row = FrameRow(target, y);
+        for (int x = m.cols.begin; x < m.cols.end; ++x) {
+            const std::int64_t u = At(m.u, x, y);
+            const std::int64_t v = At(m.v, x, y);
+            if (!Inside(m.u, u) || !Inside(m.v, v)) continue;
+            Put<kTinted>(row[x], m.source.Row(static_cast<int>(v >> kFracBits))[u >> kFracBits], tint);
+            drew = true;
+        }
+    }
+    return drew;
+}
+
+// A turned quad: both coordinates change along the row.
+template <bool kTinted>
+bool DrawTurned(SDL_Surface& target, const Mapping& m, const Tint& tint) {
+    const std::uint32_t* texels = m.source.Pixels().data();
+    const auto stride = static_cast<std::int64_t>(m.source.Width());
+    const std::int64_t du = m.u.perX;
+    const std::int64_t dv = m.v.perX;
+    bool drew = false;
+    for (int y = m.rows.begin; y < m.rows.end; ++y) {
+        const std::int64_t uRow = m.u.base + y * m.u.perY;
+        const std::int64_t vRow = m.v.base + y * m.v.perY;
+        const Range span = Narrow(Narrow(m.cols, uRow, du, m.u.lo, m.u.hi), vRow, dv, m.v.lo, m.v.hi);
+        if (Empty(span)) continue;
+        std::int64_t u = uRow + span.begin * du;
+        std::int64_t v = vRow + span.begin * dv;
+        std::uint32_t* out = FrameRow(target, y);
+        for (int x = span.begin; x < span.end; ++x, u += du, v += dv) {
+            Put<kTinted>(out[x], texels[(v >> kFracBits) * stride + (u >> kFracBits)], tint);
+        }
+        drew = true;
+    }
+    return drew;
+}
+
+// One row of an upright quad scaled along x (or tinted): step through the texel row.
+template <bool kTinted>
+void DrawScaledRow(std::uint32_t* out, const std::uint32_t* texels, const Range span, std::int64_t u, const std::int64_t du,
+                   const Tint& tint) {
+    for (int x = span.begin; x < span.end; ++x, u += du) Put<kTinted>(out[x], texels[u >> kFracBits], tint);
+}
+
+// One row of an upright, untinted quad at one texel per pixel (possibly
+// flipped): the texel row's runs are skipped, copied or tested whole.
+void DrawRowByRuns(std::uint32_t* out, const ArgbImage& source, const int texelRow, const Range span, const int firstTexel,
+                   const bool flipped) {
+    const std::uint32_t* texels = source.Row(texelRow);
+    const int count = span.end - span.begin;
+    // Texels [lo, hi) are shown; texel t lands on pixel x0 + (t - lo), or mirrored.
+    const int lo = flipped ? firstTexel - count + 1 : firstTexel;
+    const int hi = lo + count;
+    for (const AlphaRun& run : source.Runs(texelRow)) {
+        const int a = std::max(run.begin, lo);
+        const int b = std::min(run.end, hi);
+        if (a >= b || run.kind == AlphaRun::Kind::Clear) continue;
+        if (!flipped) {
+            std::uint32_t* dst = out + span.begin + (a - lo);
+            if (run.kind == AlphaRun::Kind::Opaque) {
+                std::memcpy(dst, texels + a, static_cast<std::size_t>(b - a) * sizeof(std::uint32_t));
+            } else {
+                for (int t = a; t < b; ++t, ++dst) Put<false>(*dst, texels[t], {});
+            }
+        } else {
+            std::uint32_t* dst = out + span.begin + (hi - 1 - a);
+            if (run.kind == AlphaRun::Kind::Opaque) {
+                for (int t = a; t < b; ++t, --dst) *dst = texels[t];
+            } else {
+                for (int t = a; t < b; ++t, --dst) Put<false>(*dst, texels[t], {});
+            }
+        }
+    }
+}
+
+// An upright quad: u depends on x only and v on y only, so that the row span
+// is found once and each row reads a single texel row.
+template <bool kTinted>
+bool DrawUpright(SDL_Surface& target, const Mapping& m, const Tint& tint) {
+    const Range span = Narrow(m.cols, m.u.base, m.u.perX, m.u.lo, m.u.hi);
+    const Range rows = Narrow(m.rows, m.v.base, m.v.perY, m.v.lo, m.v.hi);
+    if (Empty(span) || Empty(rows)) return false;
+    const std::int64_t u = m.u.base + span.begin * m.u.perX;
+    const bool byRuns = !kTinted && (m.u.perX == kOne || m.u.perX == -kOne);
+    for (int y = rows.begin; y < rows.end; ++y) {
+        const int texelRow = static_cast<int>((m.v.base + y * m.v.perY) >> kFracBits);
+        std::uint32_t* out = FrameRow(target, y);
+        if (byRuns) {
+            DrawRowByRuns(out, m.source, texelRow, span, static_cast<int>(u >> kFracBits), m.u.perX < 0);
+        } else {
+            DrawScaledRow<kTinted>(out, m.source.Row(texelRow), span, u, m.u.perX, tint);
+        }
+    }
+    return true;
+}
+
+template <bool kTinted>
+bool DrawMapping(SDL_Surface& target, const Mapping& m, const Tint& tint, const BlitPath path) {
+    if (path == BlitPath::PerPixel) return DrawPerPixel<kTinted>(target, m, tint);
+    if (m.u.perY == 0 && m.v.perX == 0) return DrawUpright<kTinted>(target, m, tint);
+    return DrawTurned<kTinted>(target, m, tint);
 }
 
 } // namespace
 
-ArgbImage ToArgb(const PixelImage& image) {
-    ArgbImage out;
-    out.width = image.Width();
-    out.height = image.Height();
-    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
-    const Rgba8* src = image.Data();
-    for (std::size_t i = 0; i < out.pixels.size(); ++i) {
-        const Rgba8 p = src[i];
-        out.pixels[i] = (std::uint32_t{p.a} << 24) | (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
-    }
-    return out;
+std::uint32_t BlendOver(const std::uint32_t frame, const std::uint32_t texel) {
+    // Two channels per multiply: each 16-bit lane holds at most 255 * 255 + 128 + 255, so none carries into the next.
+    const std::uint32_t a = texel >> 24;
+    const std::uint32_t inv = 255 - a;
+    std::uint32_t rb = (texel & 0xFF00FFu) * a + (frame & 0xFF00FFu) * inv + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    // The texel's own alpha counts as 255 in the alpha lane: a + frameAlpha * (255 - a) / 255.
+    std::uint32_t ag = (0xFF0000u | ((texel >> 8) & 0xFFu)) * a + ((frame >> 8) & 0xFF00FFu) * inv + 0x800080u;
+    ag = (ag + ((ag >> 8) & 0xFF00FFu)) & 0xFF00FF00u;
+    return ag | rb;
 }
 
 std::uint32_t PackTint(const Color tint) {
@@ -83,132 +310,24 @@ std::uint32_t PackTint(const Color tint) {
 }
 
 ArgbImage Tinted(const ArgbImage& image, const Color tint) {
-    const Tint t{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
-    ArgbImage out = image;
-    for (auto& texel : out.pixels) {
-        const std::uint32_t a = Mul255(texel >> 24, t.a);
-        texel = a == 0 ? 0u
-                       : (a << 24) | (Mul255((texel >> 16) & 0xFF, t.r) << 16) | (Mul255((texel >> 8) & 0xFF, t.g) << 8) |
-                             Mul255(texel & 0xFF, t.b);
-    }
-    return out;
+    const Tint t = TintOf(tint);
+    std::vector<std::uint32_t> pixels = image.Pixels();
+    for (auto& texel : pixels) texel = ApplyTint(texel, t);
+    return {image.Width(), image.Height(), std::move(pixels)};
 }
 
-bool BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const ArgbImage& source, const QuadDraw& quad) {
-    if (source.width <= 0 || source.height <= 0 || quad.size.x <= 0.0f || quad.size.y <= 0.0f) return false;
-    const RectF whole{0.0f, 0.0f, static_cast<float>(source.width), static_cast<float>(source.height)};
-    const RectF src = quad.source.Empty() ? whole : quad.source;
+bool MappedQuad::Draw(SDL_Surface& target, const int rowBegin, const int rowEnd, const BlitPath path) const {
+    if (m_Source == nullptr) return false;
+    const Mapping m{*m_Source, m_U, m_V, {std::max(rowBegin, m_Rows.begin), std::min(rowEnd, m_Rows.end)}, m_Cols};
+    if (Empty(m.rows) || Empty(m.cols)) return false;
+    const Tint tint{m_Tint >> 24, (m_Tint >> 16) & 0xFFu, (m_Tint >> 8) & 0xFFu, m_Tint & 0xFFu};
+    return tint.None() ? DrawMapping<false>(target, m, tint, path) : DrawMapping<true>(target, m, tint, path);
+}
 
-    // Quad space (qx, qy in pixels from the quad's top-left) from frame space:
-    // undo the turn about the pivot. Counter-clockwise on screen with y down.
-    const float radians = quad.rotation * kDegToRad;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    const float px = quad.pivot.x * quad.size.x;
-    const float py = quad.pivot.y * quad.size.y;
-    // Frame point of quad point (qx, qy): position + R * (q - pivot), R = [c s; -s c].
-    const auto corner = [&](const float qx, const float qy) {
-        const float ox = qx - px;
-        const float oy = qy - py;
-        return Vec2{quad.position.x + ox * c + oy * s, quad.position.y - ox * s + oy * c};
-    };
-    const Vec2 corners[4] = {corner(0, 0), corner(quad.size.x, 0), corner(quad.size.x, quad.size.y), corner(0, quad.size.y)};
-    float minY = corners[0].y;
-    float maxY = corners[0].y;
-    for (const Vec2& p : corners) {
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const int clipRight = std::min(clip.x + clip.w, target->w);
-    const int clipBottom = std::min(clip.y + clip.h, target->h);
-    const int y0 = std::max({clip.y, 0, static_cast<int>(std::floor(minY))});
-    const int y1 = std::min(clipBottom, static_cast<int>(std::ceil(maxY)));
-    if (y0 >= y1) return false;
-
-    // Texels per frame pixel along frame x and y (the inverse map is linear).
-    const float su = src.w / quad.size.x * (quad.flipX ? -1.0f : 1.0f);
-    const float sv = src.h / quad.size.y * (quad.flipY ? -1.0f : 1.0f);
-    const float uOrigin = quad.flipX ? src.x + src.w : src.x;
-    const float vOrigin = quad.flipY ? src.y + src.h : src.y;
-    // q = R^T (frame - position) + pivot; R^T = [c -s; s c].
-    const float dqxdx = c;
-    const float dqydx = s;
-    const float dqxdy = -s;
-    const float dqydy = c;
-
-    const Tint tint{Channel(quad.tint.r), Channel(quad.tint.g), Channel(quad.tint.b), Channel(quad.tint.a)};
-    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-    // The readable texels: the source rectangle within the picture.
-    const int srcX0 = std::clamp(static_cast<int>(std::floor(src.x)), 0, source.width - 1);
-    const int srcY0 = std::clamp(static_cast<int>(std::floor(src.y)), 0, source.height - 1);
-    const int srcX1 = std::clamp(static_cast<int>(std::ceil(src.x + src.w)), srcX0 + 1, source.width);
-    const int srcY1 = std::clamp(static_cast<int>(std::ceil(src.y + src.h)), srcY0 + 1, source.height);
-    constexpr float kFixed = 65536.0f;
-    const auto width = static_cast<std::uint32_t>(source.width);
-    const std::uint32_t* texels = source.pixels.data() + static_cast<std::size_t>(srcY0) * width + static_cast<std::size_t>(srcX0);
-
-    // A turned quad walks its texture across rows, which the hardware cannot
-    // predict, and each missed line would stall on its own: read the source
-    // rectangle through once in order first, so that the walk finds it in cache.
-    if (quad.rotation != 0.0f) {
-        constexpr std::size_t kLineTexels = 64 / sizeof(std::uint32_t);
-        const auto rowTexels = static_cast<std::size_t>(srcX1 - srcX0);
-        for (int ty = 0; ty < srcY1 - srcY0; ++ty) {
-            const std::uint32_t* line = texels + static_cast<std::size_t>(ty) * width;
-            for (std::size_t t = 0; t < rowTexels; t += kLineTexels) __builtin_prefetch(line + t);
-        }
-    }
-
-    auto* rowBase = static_cast<std::uint8_t*>(target->pixels);
-    bool drew = false;
-    for (int y = y0; y < y1; ++y) {
-        const float fy = static_cast<float>(y) + 0.5f - quad.position.y;
-        // Span of this row inside the quad: solve 0 <= q < size for x.
-        float xLo = -1e30f;
-        float xHi = 1e30f;
-        const auto limit = [&](const float base, const float slope, const float size) {
-            // base + slope * fx in [0, size)
-            if (std::fabs(slope) < 1e-7f) {
-                if (base < 0.0f || base >= size) xHi = -1e30f;
-                return;
-            }
-            float a = (0.0f - base) / slope;
-            float b = (size - base) / slope;
-            if (a > b) std::swap(a, b);
-            xLo = std::max(xLo, a);
-            xHi = std::min(xHi, b);
-        };
-        const float qxBase = dqxdy * fy + px;
-        const float qyBase = dqydy * fy + py;
-        limit(qxBase, dqxdx, quad.size.x);
-        limit(qyBase, dqydx, quad.size.y);
-        if (xHi <= xLo) continue;
-        const int x0 = std::max({clip.x, 0, static_cast<int>(std::ceil(quad.position.x + xLo - 0.5f))});
-        const int x1 = std::min(clipRight, static_cast<int>(std::ceil(quad.position.x + xHi - 0.5f)));
-        if (x0 >= x1) continue;
-
-        const float fx0 = static_cast<float>(x0) + 0.5f - quad.position.x;
-        const float qx = qxBase + dqxdx * fx0;
-        const float qy = qyBase + dqydx * fx0;
-        // Coordinates relative to the source rectangle's corner, so that they stay small and non-negative.
-        Span span;
-        span.row = reinterpret_cast<std::uint32_t*>(rowBase + static_cast<std::ptrdiff_t>(y) * target->pitch);
-        span.x0 = x0;
-        span.x1 = x1;
-        span.u = static_cast<std::int32_t>((uOrigin - static_cast<float>(srcX0) + qx * su) * kFixed);
-        span.v = static_cast<std::int32_t>((vOrigin - static_cast<float>(srcY0) + qy * sv) * kFixed);
-        span.du = static_cast<std::int32_t>(dqxdx * su * kFixed);
-        span.dv = static_cast<std::int32_t>(dqydx * sv * kFixed);
-        const auto maxX = static_cast<std::uint32_t>(srcX1 - srcX0 - 1);
-        const auto lastRow = static_cast<std::uint32_t>(srcY1 - srcY0 - 1);
-        if (tinted) {
-            DrawSpan<true>(span, texels, width, maxX, lastRow, tint);
-        } else {
-            DrawSpan<false>(span, texels, width, maxX, lastRow, tint);
-        }
-        drew = true;
-    }
-    return drew;
+bool BlitQuad(SDL_Surface* target, const SDL_Rect& clip, const ArgbImage& source, const QuadDraw& quad, const BlitPath path) {
+    if (target == nullptr) return false;
+    MappedQuad mapped;
+    return mapped.Map(*target, clip, source, quad) && mapped.Draw(*target, mapped.FirstRow(), mapped.EndRow(), path);
 }
 
 } // namespace lumora

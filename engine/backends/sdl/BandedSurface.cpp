@@ -1,0 +1,88 @@
+#include "engine/backends/sdl/BandedSurface.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace lumora {
+namespace {
+
+// Below this many pixels, waking the workers costs more than it saves.
+constexpr std::int64_t kPixelsWorthSharing = 64 * 1024;
+constexpr int kFewestRowsPerBand = 16;
+// Bands per thread: a thread that finishes early (light rows, or a busy
+// machine holding another back) takes more.
+constexpr int kBandsPerThread = 4;
+
+// Rows [first, first + rows) cut into `count` bands of nearly equal height.
+struct Split {
+    int first;
+    int rows;
+    int count;
+    [[nodiscard]] int Begin(const int band) const {
+        return first + static_cast<int>(std::int64_t{rows} * band / count);
+    }
+};
+
+} // namespace
+
+BandedSurface::BandedSurface(SDL_Surface* surface, BandWorkers* workers) : m_Surface(surface), m_Workers(workers) {}
+
+void BandedSurface::Clear(const std::uint32_t argb) {
+    m_Quads.clear(); // hidden by the clear
+    m_Clear = argb;
+}
+
+bool BandedSurface::Add(const ArgbImage& source, const QuadDraw& quad, const SDL_Rect& clip) {
+    MappedQuad mapped;
+    if (!mapped.Map(*m_Surface, clip, source, quad)) return false;
+    m_Quads.push_back(mapped);
+    return true;
+}
+
+int BandedSurface::BandsWorthIt(const std::int64_t area, const int rows) const {
+    if (m_Workers == nullptr || m_Workers->Threads() <= 1 || area < kPixelsWorthSharing) return 1;
+    return std::clamp(std::min(m_Workers->Threads() * kBandsPerThread, rows / kFewestRowsPerBand), 1, rows);
+}
+
+void BandedSurface::Flush(const int bands) {
+    if (!Pending()) return;
+    int first = m_Clear ? 0 : m_Surface->h;
+    int end = m_Clear ? m_Surface->h : 0;
+    std::int64_t area = m_Clear ? std::int64_t{m_Surface->w} * m_Surface->h : 0;
+    for (const MappedQuad& quad : m_Quads) {
+        first = std::min(first, quad.FirstRow());
+        end = std::max(end, quad.EndRow());
+        area += quad.Area();
+    }
+    if (first < end) {
+        const int rows = end - first;
+        const int count = std::clamp(bands > 0 ? bands : BandsWorthIt(area, rows), 1, rows);
+        if (SDL_MUSTLOCK(m_Surface)) SDL_LockSurface(m_Surface);
+        const Split split{first, rows, count};
+        // Two pointers of capture: the std::function holds it without allocating.
+        const auto band = [this, &split](const int i) { DrawBand(split.Begin(i), split.Begin(i + 1)); };
+        if (count == 1 || m_Workers == nullptr) {
+            for (int i = 0; i < count; ++i) band(i);
+        } else {
+            m_Workers->Run(count, band);
+        }
+        if (SDL_MUSTLOCK(m_Surface)) SDL_UnlockSurface(m_Surface);
+    }
+    m_Clear.reset();
+    m_Quads.clear();
+}
+
+void BandedSurface::DrawBand(const int rowBegin, const int rowEnd) const {
+    if (m_Clear) {
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(m_Surface->pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * m_Surface->pitch);
+            std::fill_n(row, m_Surface->w, *m_Clear);
+        }
+    }
+    for (const MappedQuad& quad : m_Quads) {
+        if (quad.EndRow() > rowBegin && quad.FirstRow() < rowEnd) quad.Draw(*m_Surface, rowBegin, rowEnd);
+    }
+}
+
+} // namespace lumora
