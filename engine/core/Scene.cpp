@@ -420,11 +420,18 @@ void Scene::FixedSteps() {
     if (steps == kMaxFixedStepsPerFrame) m_FixedAccumulator = 0.0;
 }
 
+float Scene::FixedStepFraction() const {
+    const double step = Time::FixedDeltaTime();
+    if (step <= 0.0) return 0.0f;
+    return static_cast<float>(std::clamp(m_FixedAccumulator / step, 0.0, 1.0));
+}
+
 void Scene::Frame(const float unscaledDelta) {
     SetCurrent(this);
     Time::BeginFrame(unscaledDelta);
     RunSystems(FramePhase::PreUpdate);
     FixedSteps();
+    RunSystems(FramePhase::AfterFixedSteps);
     RunStarts();
     RunPhase(&Component::Update);
     TickRoutines();

@@ -7,6 +7,7 @@
 // Frame, in order:
 //   PreUpdate systems (input)
 //   fixed steps due: FixedUpdate, FixedStep systems (physics step and contact reports)
+//   AfterFixedSteps systems (physics shows bodies between their last two steps)
 //   Start of new components, Update, routines, timers
 //   LateUpdate, PostLateUpdate systems (tweens, UI layout)
 //   pending scene load
@@ -22,7 +23,7 @@
 
 namespace lumora {
 
-enum class FramePhase { PreUpdate, FixedStep, PostLateUpdate };
+enum class FramePhase { PreUpdate, FixedStep, AfterFixedSteps, PostLateUpdate };
 
 class Scene {
 public:
@@ -61,6 +62,8 @@ public:
     void Frame(float unscaledDelta);
     // Runs fixed steps only (used by Frame; public for benchmarks).
     void FixedSteps();
+    // How far game time has gone past the last fixed step, as a fraction of a step [0, 1).
+    [[nodiscard]] float FixedStepFraction() const;
     // Applies pending destruction now.
     void FlushDestroyed();
     // Destroys every object, kept ones included (shutdown, tests).

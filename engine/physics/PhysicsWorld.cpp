@@ -33,6 +33,8 @@ PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
     auto world = std::make_shared<PhysicsWorld>();
     registry[&scene] = world;
     scene.AddSystem(FramePhase::FixedStep, [world] { world->Step(Time::FixedDeltaTime()); });
+    Scene* owner = &scene; // the world lives as long as the scene's systems
+    scene.AddSystem(FramePhase::AfterFixedSteps, [world, owner] { world->ShowBetweenSteps(owner->FixedStepFraction()); });
     return *world;
 }
 
@@ -77,6 +79,10 @@ void PhysicsWorld::Step(const float seconds) {
     for (Rigidbody2D* body : m_Bodies) body->SyncAfterStep();
     m_Contacts->Deliver();
     m_Stepping = false;
+}
+
+void PhysicsWorld::ShowBetweenSteps(const float fraction) {
+    for (Rigidbody2D* body : m_Bodies) body->ShowBetweenSteps(fraction);
 }
 
 std::size_t PhysicsWorld::BodyCount() const { return m_Bodies.size(); }

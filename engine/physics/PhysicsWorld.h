@@ -42,6 +42,9 @@ public:
 
     // One step of `seconds`: sync in, Box2D step, sync out, contact reports.
     void Step(float seconds);
+    // Once a frame, after its steps: moving bodies are drawn between their last
+    // two steps, `fraction` of the way (the frame's time past the last step).
+    void ShowBetweenSteps(float fraction);
 
     [[nodiscard]] std::size_t BodyCount() const;
     [[nodiscard]] std::size_t TouchingCount() const;

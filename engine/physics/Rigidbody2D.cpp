@@ -278,6 +278,9 @@ void Rigidbody2D::SyncBeforeStep() {
     if (m_Body == nullptr || !m_Body->IsEnabled()) return;
     if (m_Pose.PushIfMoved(GetObject(), *m_Body) && m_BodyType != RigidbodyType2D::Static) m_Body->SetAwake(true);
     m_WasAwake = m_Body->IsAwake();
+    m_StepFrom = m_Body->GetPosition();
+    m_StepFromAngle = m_Body->GetAngle();
+    m_MovedInStep = false;
     if (!LocksPosition()) return;
     const b2Vec2& p = m_Body->GetPosition();
     m_LockAnchor = {p.x, p.y};
@@ -290,6 +293,21 @@ void Rigidbody2D::SyncAfterStep() {
     // A body that slept through the step has not moved.
     if (!m_WasAwake && !m_Body->IsAwake() && !restored) return;
     m_Pose.PullFrom(*m_Body, GetObject());
+    m_StepTo = m_Body->GetPosition();
+    m_StepToAngle = m_Body->GetAngle();
+    m_MovedInStep = m_StepTo != m_StepFrom || m_StepToAngle != m_StepFromAngle;
+}
+
+void Rigidbody2D::ShowBetweenSteps(const float fraction) {
+    // Steps of 0.02 s under frames of 1/60 s: without this a moving body would
+    // stand still in every sixth frame.
+    if (!m_MovedInStep || m_Body == nullptr || !m_Body->IsEnabled() || m_BodyType == RigidbodyType2D::Static) return;
+    const b2Vec2& now = m_Body->GetPosition();
+    if (now != m_StepTo || m_Body->GetAngle() != m_StepToAngle) return; // moved by code since the step
+    const float t = Clamp(fraction, 0.0f, 1.0f);
+    const b2Vec2 shown = m_StepFrom + t * (m_StepTo - m_StepFrom);
+    const float angle = m_StepFromAngle + t * (m_StepToAngle - m_StepFromAngle);
+    m_Pose.Show(GetObject(), {shown.x, shown.y}, angle);
 }
 
 } // namespace lumora

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <box2d/b2_math.h>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/SyncedPose.h"
@@ -107,6 +109,8 @@ private:
     bool RestoreLockedAxes() const;
     void SyncBeforeStep();
     void SyncAfterStep();
+    // Shows a moving body between its last two steps (fraction 0 = the step before, 1 = the last).
+    void ShowBetweenSteps(float fraction);
 
     PhysicsWorld* m_World = nullptr;
     b2Body* m_Body = nullptr;
@@ -125,6 +129,12 @@ private:
     SyncedPose m_Pose;
     Vec2 m_LockAnchor;
     bool m_WasAwake = false;
+    // The body's pose before and after the last step, for drawing between steps.
+    b2Vec2 m_StepFrom{};
+    float m_StepFromAngle = 0.0f;
+    b2Vec2 m_StepTo{};
+    float m_StepToAngle = 0.0f;
+    bool m_MovedInStep = false;
 };
 
 } // namespace lumora

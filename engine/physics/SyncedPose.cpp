@@ -35,6 +35,12 @@ void SyncedPose::PullFrom(const b2Body& body, Object& object) {
     Store(object);
 }
 
+void SyncedPose::Show(Object& object, const Vec2 position, const float radians) {
+    object.SetPosition({position.x, position.y, m_Position.z});
+    object.SetRotation(radians * kRadToDeg);
+    Store(object);
+}
+
 void SyncedPose::Store(const Object& object) {
     m_Position = object.Position();
     m_Rotation = object.Rotation();

@@ -17,6 +17,9 @@ public:
     void PullFrom(const b2Body& body, Object& object);
     // Records the object's pose as the one the body has.
     void Store(const Object& object);
+    // Puts the object at a drawn pose (between two steps) that still counts as
+    // the body's own, so it is not pushed back into the body.
+    void Show(Object& object, Vec2 position, float radians);
 
 private:
     Vec3 m_Position;

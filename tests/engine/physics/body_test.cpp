@@ -99,9 +99,10 @@ TEST_F(BodyTest, GameCodeMovingABodysObjectTeleportsTheBody) {
     ball.SetPosition({4.0f, 20.0f, 1.5f});
     ball.SetRotation(30.0f);
     Steps(1);
+    EXPECT_FLOAT_EQ(Body(ball).Position().x, 4.0f);
+    EXPECT_LT(Body(ball).Position().y, 20.0f) << "the body fell on from where code put it";
+    EXPECT_GT(Body(ball).Position().y, 19.0f);
     EXPECT_FLOAT_EQ(ball.Position().x, 4.0f);
-    EXPECT_LT(Y(ball), 20.0f);
-    EXPECT_GT(Y(ball), 19.0f);
     EXPECT_FLOAT_EQ(ball.Position().z, 1.5f) << "depth is the object's own";
     EXPECT_NEAR(Body(ball).Rotation(), 30.0f, 1e-3f);
 }
