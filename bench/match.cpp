@@ -1,0 +1,312 @@
+// Cost of one frame of the real match scene with a settled board: the board
+// managers through GameManager::Update, the judge and the physics steps due
+// (a frame of 1/60 s runs 0 or 1 fixed steps of 0.02 s: 50 steps in 60
+// frames), the first-play guide done. The board is filled by dropping fruits
+// of the five smallest sizes from the fruit templates through the fruit
+// manager until it holds the wanted number and they have rested for two
+// seconds; the held fruit waits above the box as in play. The warning line is
+// raised above the box so that no board ends the match; the judge then scans
+// every fruit each frame, its dearest case.
+//
+// Baseline in the same process: a bare Box2D world holding copies of the same
+// bodies (positions, velocities, radii, mass, materials, gravity scales,
+// sleep state), stepped 50 times per 60 frames. Rounds of 60 match frames and
+// 50 bare steps alternate, so both meet the same machine state.
+//
+// Reported: median frame, mean frame (over whole rounds of 60 frames), the
+// median of the frames that ran a step, the bare step's median and its cost
+// per frame (50/60 of its mean), and the two ratios: per frame (means) and
+// per step (medians). An empty board (the held fruit only) gives the fixed
+// cost of the match.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/bootstrap/EngineComponents.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/core/Timer.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/Prefs.h"
+#include "game/data/GameDataMgr.h"
+#include "game/fruit/FruitManager.h"
+#include "game/fruit/GameManager.h"
+#include "game/fruit/GameStart.h"
+#include "game/scenes/GameComponents.h"
+#include "game/scenes/MatchScene.h"
+#include "game/sdk/NativeBridgeHost.h"
+
+namespace lumora {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFramesPerRound = 60;
+constexpr int kStepsPerRound = 50; // 1 s of game time in 0.02 s steps
+constexpr int kRounds = 30;
+constexpr float kRaisedLineY = 40.0f; // above the walls' top
+constexpr int kDropEveryFrames = 12;
+constexpr float kSpawnY = 6.5f; // the spawn point's height
+constexpr int kRestFrames = 120;
+constexpr int kMaxFillFrames = 60 * 600;
+constexpr int kRawSettleSteps = 1500;
+
+// The whole match as the game binary builds it, over memory stores of a
+// returning player (the first-play guide done), with a clock that advances
+// with game time.
+class MatchBoard {
+public:
+    MatchBoard() {
+        Time::Reset();
+        Timers::CancelAll();
+        Input::Reset();
+        Log::SetStderr(false);
+        Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+        Scene::SetCurrent(&m_Scene);
+        Prefs::UseMemory();
+        Prefs::Plain().SetInt("lumorafirstPrefabricatedFruitGuide", 0);
+        NativeBridgeHost::SetFactory(nullptr);
+        GameStart::first = false;
+        m_Clock = std::make_shared<ManualClock>(1'767'225'600.0);
+        Services::SetClock(m_Clock);
+        Random::Seed(1);
+        Resources::SetRoot(std::string(LUMORA_SOURCE_DIR) + "/resources");
+        Input::Install(m_Scene);
+        RegisterEngineComponents();
+        InstallEngineSystems(m_Scene);
+        RegisterGameComponents();
+        RegisterMatchScene(m_Scene);
+        GameDataManager::Instance().loadFinish.SetValue(0);
+        m_Scene.LoadSceneNow(kMatchSceneName);
+        Frame();
+        GameDataManager::Instance().loadFinish.SetValue(1);
+        m_Scene.AddSystem(FramePhase::FixedStep, [this] { ++m_Steps; });
+        if (Object* line = GameManager::Instance().Warningline()) {
+            const Vec3 at = line->Position();
+            line->SetPosition({at.x, kRaisedLineY, at.z});
+        }
+    }
+    ~MatchBoard() {
+        m_Scene.Clear();
+        Timers::CancelAll();
+        Input::Reset();
+        Scene::SetCurrent(nullptr);
+        Prefs::UseMemory();
+        GameStart::first = false;
+        Services::SetClock(std::make_shared<SystemClock>());
+    }
+    MatchBoard(const MatchBoard&) = delete;
+    MatchBoard& operator=(const MatchBoard&) = delete;
+
+    void Frame() {
+        m_Scene.Frame(kFrame);
+        m_Clock->Advance(kFrame);
+    }
+    [[nodiscard]] long Steps() const { return m_Steps; }
+    [[nodiscard]] static FruitManager& Fruits() { return *GameManager::Instance().M_FruitManager(); }
+
+    // Fruits released into the box (the held fruit is not one).
+    [[nodiscard]] static int OnBoard() {
+        const auto& list = Fruits().M_FruitList();
+        return static_cast<int>(std::count_if(list.begin(), list.end(), [](const Ref<Fruit>& f) { return f && f->M_fall(); }));
+    }
+    [[nodiscard]] static bool Resting() {
+        for (const Ref<Fruit>& f : Fruits().M_FruitList()) {
+            if (!f || !f->M_fall()) continue;
+            const Rigidbody2D* body = f->GetComponent<Rigidbody2D>();
+            if (body != nullptr && body->IsAwake() && body->Velocity().Length() > 0.05f) return false;
+        }
+        return true;
+    }
+
+    // Drops fruits of the five smallest sizes (smaller ones more often) at
+    // spread places above the pile until `count` rest on the board. Their
+    // merge handler is taken away: equal neighbours would merge and the board
+    // would never hold a fixed count. The contact step still runs in full for
+    // every touch (for equal sizes it stops after the settle wait, finding no
+    // handler).
+    bool Fill(const int count, std::string& error) {
+        FruitManager& fm = Fruits();
+        unsigned seed = 2024;
+        const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+        float lastX = 0.0f;
+        int rest = 0;
+        for (int frame = 0; frame < kMaxFillFrames; ++frame) {
+            const int have = OnBoard();
+            if (have < count && frame % kDropEveryFrames == 0) {
+                float x = lastX;
+                while (std::abs(x - lastX) < 1.6f) x = -4.3f + 8.6f * static_cast<float>(next() % 1000) / 1000.0f;
+                lastX = x;
+                const unsigned roll = next() % 100;
+                const auto size = static_cast<FruitSeriesType>(roll < 32 ? 0 : roll < 58 ? 1 : roll < 78 ? 2 : roll < 92 ? 3 : 4);
+                Fruit* fruit = fm.SpawnFruit(size, nomal, {x, std::max(RestingTop() + 2.0f, kSpawnY), 0.0f},
+                                             fm.m_SpawnFruitPosTrans.Get(), true);
+                if (fruit != nullptr) {
+                    fruit->Init(nullptr, nomal);
+                    fruit->Fall();
+                }
+            }
+            Frame();
+            rest = (have == count && Resting()) ? rest + 1 : 0;
+            if (rest >= kRestFrames) return true;
+        }
+        error = "the board did not settle with " + std::to_string(count) + " fruits (" + std::to_string(OnBoard()) + " now)";
+        return false;
+    }
+
+    [[nodiscard]] static float Top(Fruit& f) { return f.GetObject().Position().y + f.GetRadiusByScale(); }
+
+    // The top of the fruits that have come down (falling ones do not count).
+    [[nodiscard]] static float RestingTop() {
+        float top = -8.0f;
+        for (const Ref<Fruit>& f : Fruits().M_FruitList()) {
+            if (!f || !f->M_fall()) continue;
+            const Rigidbody2D* body = f->GetComponent<Rigidbody2D>();
+            if (body != nullptr && body->Velocity().Length() < 0.5f) top = std::max(top, Top(*f));
+        }
+        return top;
+    }
+
+    [[nodiscard]] Scene& GetScene() { return m_Scene; }
+
+private:
+    Scene m_Scene;
+    std::shared_ptr<ManualClock> m_Clock;
+    long m_Steps = 0;
+};
+
+int AwakeBodies(const b2World& world) {
+    int awake = 0;
+    for (const b2Body* b = world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+        if (b->GetType() == b2_dynamicBody && b->IsAwake()) ++awake;
+    }
+    return awake;
+}
+
+// A bare world with copies of every body and fixture of `source`.
+std::unique_ptr<b2World> CopyWorld(const b2World& source) {
+    auto world = std::make_unique<b2World>(source.GetGravity());
+    world->SetAllowSleeping(source.GetAllowSleeping());
+    world->SetWarmStarting(source.GetWarmStarting());
+    world->SetContinuousPhysics(source.GetContinuousPhysics());
+    world->SetSubStepping(source.GetSubStepping());
+    for (const b2Body* b = source.GetBodyList(); b != nullptr; b = b->GetNext()) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.linearVelocity = b->GetLinearVelocity();
+        def.angularVelocity = b->GetAngularVelocity();
+        def.linearDamping = b->GetLinearDamping();
+        def.angularDamping = b->GetAngularDamping();
+        def.allowSleep = b->IsSleepingAllowed();
+        def.awake = b->IsAwake();
+        def.fixedRotation = b->IsFixedRotation();
+        def.bullet = b->IsBullet();
+        def.enabled = b->IsEnabled();
+        def.gravityScale = b->GetGravityScale();
+        b2Body* copy = world->CreateBody(&def);
+        for (const b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            b2FixtureDef fixture;
+            fixture.shape = f->GetShape();
+            fixture.friction = f->GetFriction();
+            fixture.restitution = f->GetRestitution();
+            fixture.restitutionThreshold = f->GetRestitutionThreshold();
+            fixture.density = f->GetDensity();
+            fixture.isSensor = f->IsSensor();
+            fixture.filter = f->GetFilterData();
+            copy->CreateFixture(&fixture);
+        }
+        if (b->GetType() == b2_dynamicBody) {
+            b2MassData mass;
+            b->GetMassData(&mass);
+            copy->SetMassData(&mass);
+        }
+        copy->SetAwake(b->IsAwake());
+    }
+    return world;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+double Mean(const std::vector<double>& v) {
+    return v.empty() ? 0.0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+}
+double Micros(const Clock::time_point start) { return std::chrono::duration<double, std::micro>(Clock::now() - start).count(); }
+
+void BM_SettledMatchFrameVsBareBox2D(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    MatchBoard board;
+    std::string error;
+    if (!board.Fill(count, error)) {
+        state.SkipWithError(error.c_str());
+        for (auto _ : state) {
+        }
+        return;
+    }
+    b2World& layerWorld = PhysicsWorld::Of(board.GetScene()).Box2D();
+    const std::unique_ptr<b2World> raw = CopyWorld(layerWorld);
+    // The copy starts without its contacts' warm-start impulses and may shift
+    // a little: it steps on its own until it sleeps again (30 s at most).
+    const auto step = [&raw] { raw->Step(Time::FixedDeltaTime(), PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations); };
+    for (int i = 0; i < kRawSettleSteps && AwakeBodies(*raw) > 0; ++i) step();
+    for (int i = 0; i < kStepsPerRound; ++i) step();
+    for (int i = 0; i < kFramesPerRound; ++i) board.Frame();
+
+    std::vector<double> frames;
+    std::vector<double> stepFrames;
+    std::vector<double> steps;
+    for (auto _ : state) {
+        for (int i = 0; i < kFramesPerRound; ++i) {
+            const long before = board.Steps();
+            const auto start = Clock::now();
+            board.Frame();
+            const double cost = Micros(start);
+            frames.push_back(cost);
+            if (board.Steps() != before) stepFrames.push_back(cost);
+        }
+        for (int i = 0; i < kStepsPerRound; ++i) {
+            const auto start = Clock::now();
+            step();
+            steps.push_back(Micros(start));
+        }
+    }
+    const double rawPerFrame = Mean(steps) * kStepsPerRound / kFramesPerRound;
+    state.counters["fruits"] = MatchBoard::OnBoard();
+    state.counters["pile_top"] = MatchBoard::RestingTop();
+    state.counters["spawned"] = MatchBoard::Fruits().spawnTime;
+    state.counters["frame_median_us"] = Median(frames);
+    state.counters["frame_mean_us"] = Mean(frames);
+    state.counters["step_frame_median_us"] = Median(stepFrames);
+    state.counters["raw_step_median_us"] = Median(steps);
+    state.counters["raw_per_frame_us"] = rawPerFrame;
+    state.counters["ratio_per_frame"] = rawPerFrame > 0.0 ? Mean(frames) / rawPerFrame : 0.0;
+    state.counters["ratio_per_step"] = Median(steps) > 0.0 ? Median(stepFrames) / Median(steps) : 0.0;
+    state.counters["awake_layer"] = AwakeBodies(layerWorld);
+    state.counters["awake_raw"] = AwakeBodies(*raw);
+    state.counters["contacts"] = static_cast<double>(PhysicsWorld::Of(board.GetScene()).TouchingCount());
+}
+BENCHMARK(BM_SettledMatchFrameVsBareBox2D)->Arg(0)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
+
+} // namespace
+} // namespace lumora
+
+BENCHMARK_MAIN();
