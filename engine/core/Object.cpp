@@ -42,6 +42,7 @@ void Object::Attach(std::shared_ptr<Component> component) {
     component->m_Object = this;
     Component& ref = *component;
     m_Components.push_back(std::move(component));
+    ForgetLookups();
     m_Scene->OnAttached(ref);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -84,12 +85,24 @@ public:
         Attach(std::move(component));
         return ref;
     }
+    // Answers by type are remembered, misses included, until the object's
+    // components change: a search costs a dynamic_cast per component, and the
+    // frame loop, contact handlers and UI walks ask the same questions each frame.
     template <typename T>
     [[nodiscard]] T* GetComponent() const {
-        for (const auto& c : m_Components) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !IsComponentDestroyed(*c)) return typed;
+        const std::type_info* type = &typeid(T);
+        for (const TypeLookup& lookup : m_Lookups) {
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& c : m_Components) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !IsComponentDestroyed(*c)) {
+                found = typed;
+                break;
+            }
+        }
+        m_Lookups.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
+        return found;
     }
     template <typename T>
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
@@ -115,12 +128,20 @@ private:
     friend class Scene;
     void Attach(std::shared_ptr<Component> component);
     static bool IsComponentDestroyed(const Component& component);
+    // Called whenever a component is added, marked destroyed or removed.
+    void ForgetLookups() const { m_Lookups.clear(); }
+
+    struct TypeLookup {
+        const std::type_info* type;
+        void* found; // a T* for that type, or null
+    };
 
     std::string m_Name;
     Scene* m_Scene = nullptr;
     Object* m_Parent = nullptr;
     std::vector<std::shared_ptr<Object>> m_Children;
     std::vector<std::shared_ptr<Component>> m_Components;
+    mutable std::vector<TypeLookup> m_Lookups;
     Vec3 m_LocalPosition{};
     float m_LocalRotation = 0.0f;
     Vec3 m_LocalScale{1.0f, 1.0f, 1.0f};

@@ -49,6 +49,7 @@ void Scene::Destroy(Object* object) {
 void Scene::Destroy(Component* component) {
     if (component == nullptr || component->m_Destroyed) return;
     component->m_Destroyed = true;
+    if (component->m_Object != nullptr) component->m_Object->ForgetLookups();
     m_ComponentDestroyQueue.push_back(component);
 }
 
@@ -240,6 +241,7 @@ void Scene::DestroyComponentNow(Component& component) {
     }
     if (component.m_Awoken) component.OnDestroy();
     component.m_Destroyed = true;
+    if (component.m_Object != nullptr) component.m_Object->ForgetLookups();
     std::replace(m_Behaviours.begin(), m_Behaviours.end(), &component, static_cast<Component*>(nullptr));
     std::replace(m_PendingStart.begin(), m_PendingStart.end(), &component, static_cast<Component*>(nullptr));
     m_BehavioursDirty = true;
@@ -261,6 +263,7 @@ void Scene::DestroyNow(Object& object) {
         c->m_Destroyed = true;
         c->m_EnabledCalled = false;
     }
+    object.ForgetLookups();
     const auto children = object.m_Children;
     for (const auto& child : children) DestroyNow(*child);
     for (const auto& c : components) {
@@ -280,6 +283,7 @@ void Scene::FlushDestroyed() {
             const auto keep = c->shared_from_this();
             DestroyComponentNow(*c);
             std::erase_if(owner->m_Components, [c](const auto& p) { return p.get() == c; });
+            owner->ForgetLookups();
         }
         const auto objects = std::exchange(m_DestroyQueue, {});
         std::vector<std::shared_ptr<Object>> released;
