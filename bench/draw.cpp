@@ -1,6 +1,8 @@
 // Drawing cost of one headless 1080 x 1920 frame with the software renderer:
 // a clear-only frame as the baseline, 100 world sprites, a HUD of 20 text
-// labels, and both together (the goal for the whole frame is 8 ms).
+// labels, and both together (the goal for the whole frame is 8 ms). The
+// target draws in bands on its own threads; the whole frame once more on a
+// target without helper threads shows the blitter's own cost.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -35,6 +37,7 @@ struct DrawWorld {
         Screen::SetSize(1080, 1920);
         Scene::SetCurrent(&scene);
         target = SdlSoftwareTarget::Create(1080, 1920);
+        oneThread = SdlSoftwareTarget::Create(1080, 1920, 0);
         fonts = SdlFontProvider::Create();
         Fonts::SetProvider(fonts);
         font = fonts->LoadFont("DejaVu Sans", 44, FontStyle::Bold);
@@ -62,6 +65,7 @@ struct DrawWorld {
         for (int i = 0; i < 20; ++i) labels.push_back("Score " + std::to_string(1000 * i + 7) + " x" + std::to_string(i));
         // Glyphs are rendered on first use; warm them up outside the timing.
         DrawHud(target->Renderer());
+        DrawHud(oneThread->Renderer());
     }
     ~DrawWorld() {
         scene.Clear();
@@ -78,6 +82,7 @@ struct DrawWorld {
 
     Scene scene;
     std::unique_ptr<SdlSoftwareTarget> target;
+    std::unique_ptr<SdlSoftwareTarget> oneThread;
     std::shared_ptr<SdlFontProvider> fonts;
     FontHandle font;
     Object* world = nullptr;
@@ -125,10 +130,20 @@ void BM_SpritesAndHudFrame(benchmark::State& state) {
     SceneRenderer::ClearLayers();
 }
 
+void BM_SpritesAndHudFrameOnOneThread(benchmark::State& state) {
+    DrawWorld& w = World();
+    SceneRenderer::ClearLayers();
+    SceneRenderer::AddLayer([&w](IRenderer& r) { w.DrawHud(r); });
+    for (auto _ : state) SceneRenderer::RenderFrame(w.scene, w.oneThread->Renderer());
+    state.counters["quads"] = static_cast<double>(w.oneThread->Renderer().Stats().quads);
+    SceneRenderer::ClearLayers();
+}
+
 BENCHMARK(BM_ClearOnlyFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_HundredSprites)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_HudOfTwentyLabels)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SpritesAndHudFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SpritesAndHudFrameOnOneThread)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace lumora

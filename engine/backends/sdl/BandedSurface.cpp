@@ -74,11 +74,9 @@ void BandedSurface::Flush(const int bands) {
 
 void BandedSurface::DrawBand(const int rowBegin, const int rowEnd) const {
     if (m_Clear) {
-        for (int y = rowBegin; y < rowEnd; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(m_Surface->pixels) +
-                                                         static_cast<std::ptrdiff_t>(y) * m_Surface->pitch);
-            std::fill_n(row, m_Surface->w, *m_Clear);
-        }
+        // SDL fills with streaming stores, which leave the cache to the pictures.
+        SDL_Rect rows{0, rowBegin, m_Surface->w, rowEnd - rowBegin};
+        SDL_FillRect(m_Surface, &rows, *m_Clear);
     }
     for (const MappedQuad& quad : m_Quads) {
         if (quad.EndRow() > rowBegin && quad.FirstRow() < rowEnd) quad.Draw(*m_Surface, rowBegin, rowEnd);

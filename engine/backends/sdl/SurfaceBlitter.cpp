@@ -42,6 +42,18 @@ inline std::uint32_t ApplyTint(const std::uint32_t texel, const Tint& t) {
            Mul255(texel & 0xFF, t.b);
 }
 
+inline std::uint32_t Over(const std::uint32_t frame, const std::uint32_t texel) {
+    // Two channels per multiply: each 16-bit lane holds at most 255 * 255 + 128 + 255, so none carries into the next.
+    const std::uint32_t a = texel >> 24;
+    const std::uint32_t inv = 255 - a;
+    std::uint32_t rb = (texel & 0xFF00FFu) * a + (frame & 0xFF00FFu) * inv + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    // The texel's own alpha counts as 255 in the alpha lane: a + frameAlpha * (255 - a) / 255.
+    std::uint32_t ag = (0xFF0000u | ((texel >> 8) & 0xFFu)) * a + ((frame >> 8) & 0xFF00FFu) * inv + 0x800080u;
+    ag = (ag + ((ag >> 8) & 0xFF00FFu)) & 0xFF00FF00u;
+    return ag | rb;
+}
+
 // One texel onto one frame pixel: clear ones leave it, opaque ones replace it.
 template <bool kTinted>
 inline void Put(std::uint32_t& frame, std::uint32_t texel, const Tint& tint) {
@@ -49,7 +61,7 @@ inline void Put(std::uint32_t& frame, std::uint32_t texel, const Tint& tint) {
     if (texel >= 0xFF000000u) {
         frame = texel;
     } else if (texel >= 0x01000000u) {
-        frame = BlendOver(frame, texel);
+        frame = Over(frame, texel);
     }
 }
 
@@ -201,9 +213,64 @@ bool DrawPerPixel(SDL_Surface& target, const Mapping& m, const Tint& tint) {
     return drew;
 }
 
+constexpr int kLineTexels = 64 / sizeof(std::uint32_t);
+// Frame rows are asked for this far ahead of the row being drawn.
+constexpr int kRowsAhead = 4;
+
+// Asks for the cache line of `p` ahead of its use. The empty asm keeps a loop
+// of nothing but prefetches: a C++ compiler may drop a loop without side
+// effects, and a prefetch does not count as one.
+inline void PrefetchToRead(const void* p) {
+    __builtin_prefetch(p, 0);
+    __asm__ volatile("");
+}
+inline void PrefetchToWrite(const void* p) {
+    __builtin_prefetch(p, 1);
+    __asm__ volatile("");
+}
+
+// The frame pixels of a span a few rows further down: rows are far apart in
+// memory, and a frame just cleared is in none of the caches.
+void PrefetchRowAhead(SDL_Surface& target, const Mapping& m, const int y, const Range span) {
+    if (y + kRowsAhead >= m.rows.end) return;
+    const std::uint32_t* row = FrameRow(target, y + kRowsAhead);
+    for (int x = span.begin; x < span.end; x += kLineTexels) PrefetchToWrite(row + x);
+    PrefetchToWrite(row + span.end - 1);
+}
+
+// A turned quad walks its picture across texel rows, in steps the hardware
+// cannot foresee, and each line missed would stall on its own: the texels
+// these rows can reach are asked for once in order first, so that the walk
+// finds them in cache.
+void PrefetchReach(const Mapping& m) {
+    std::int64_t uLo = m.u.hi;
+    std::int64_t uHi = m.u.lo;
+    std::int64_t vLo = m.v.hi;
+    std::int64_t vHi = m.v.lo;
+    for (const int y : {m.rows.begin, m.rows.end - 1}) {
+        for (const int x : {m.cols.begin, m.cols.end - 1}) {
+            uLo = std::min(uLo, At(m.u, x, y));
+            uHi = std::max(uHi, At(m.u, x, y));
+            vLo = std::min(vLo, At(m.v, x, y));
+            vHi = std::max(vHi, At(m.v, x, y));
+        }
+    }
+    const auto texel = [](const std::int64_t t, const Axis& a) {
+        return static_cast<int>(std::clamp(t, a.lo, a.hi - 1) >> kFracBits);
+    };
+    const int x0 = texel(uLo, m.u);
+    const int x1 = texel(uHi, m.u);
+    for (int ty = texel(vLo, m.v); ty <= texel(vHi, m.v); ++ty) {
+        const std::uint32_t* row = m.source.Row(ty);
+        for (int tx = x0; tx <= x1; tx += kLineTexels) PrefetchToRead(row + tx);
+        PrefetchToRead(row + x1);
+    }
+}
+
 // A turned quad: both coordinates change along the row.
 template <bool kTinted>
 bool DrawTurned(SDL_Surface& target, const Mapping& m, const Tint& tint) {
+    PrefetchReach(m);
     const std::uint32_t* texels = m.source.Pixels().data();
     const auto stride = static_cast<std::int64_t>(m.source.Width());
     const std::int64_t du = m.u.perX;
@@ -214,6 +281,7 @@ bool DrawTurned(SDL_Surface& target, const Mapping& m, const Tint& tint) {
         const std::int64_t vRow = m.v.base + y * m.v.perY;
         const Range span = Narrow(Narrow(m.cols, uRow, du, m.u.lo, m.u.hi), vRow, dv, m.v.lo, m.v.hi);
         if (Empty(span)) continue;
+        PrefetchRowAhead(target, m, y, span);
         std::int64_t u = uRow + span.begin * du;
         std::int64_t v = vRow + span.begin * dv;
         std::uint32_t* out = FrameRow(target, y);
@@ -274,6 +342,7 @@ bool DrawUpright(SDL_Surface& target, const Mapping& m, const Tint& tint) {
     const bool byRuns = !kTinted && (m.u.perX == kOne || m.u.perX == -kOne);
     for (int y = rows.begin; y < rows.end; ++y) {
         const int texelRow = static_cast<int>((m.v.base + y * m.v.perY) >> kFracBits);
+        PrefetchRowAhead(target, m, y, span);
         std::uint32_t* out = FrameRow(target, y);
         if (byRuns) {
             DrawRowByRuns(out, m.source, texelRow, span, static_cast<int>(u >> kFracBits), m.u.perX < 0);
@@ -293,17 +362,7 @@ bool DrawMapping(SDL_Surface& target, const Mapping& m, const Tint& tint, const 
 
 } // namespace
 
-std::uint32_t BlendOver(const std::uint32_t frame, const std::uint32_t texel) {
-    // Two channels per multiply: each 16-bit lane holds at most 255 * 255 + 128 + 255, so none carries into the next.
-    const std::uint32_t a = texel >> 24;
-    const std::uint32_t inv = 255 - a;
-    std::uint32_t rb = (texel & 0xFF00FFu) * a + (frame & 0xFF00FFu) * inv + 0x800080u;
-    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-    // The texel's own alpha counts as 255 in the alpha lane: a + frameAlpha * (255 - a) / 255.
-    std::uint32_t ag = (0xFF0000u | ((texel >> 8) & 0xFFu)) * a + ((frame >> 8) & 0xFF00FFu) * inv + 0x800080u;
-    ag = (ag + ((ag >> 8) & 0xFF00FFu)) & 0xFF00FF00u;
-    return ag | rb;
-}
+std::uint32_t BlendOver(const std::uint32_t frame, const std::uint32_t texel) { return Over(frame, texel); }
 
 std::uint32_t PackTint(const Color tint) {
     return (Channel(tint.r) << 24) | (Channel(tint.g) << 16) | (Channel(tint.b) << 8) | Channel(tint.a);
