@@ -55,6 +55,11 @@ public:
     // False for types without Update, LateUpdate or FixedUpdate: the frame
     // loop then never visits them (asked once, when the component is added).
     [[nodiscard]] virtual bool WantsUpdate() const { return true; }
+    // Whether the type has its own Update, LateUpdate or FixedUpdate, and its
+    // own contact handlers (found when the component is added): the frame loop
+    // and the contact reports pass by the others.
+    [[nodiscard]] bool HasFrameHooks() const { return m_FrameHooks; }
+    [[nodiscard]] bool HasContactHooks() const { return m_ContactHooks; }
 
 private:
     friend class Object;
@@ -65,6 +70,8 @@ private:
     bool m_Started = false;
     bool m_EnabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool m_Destroyed = false;
+    bool m_FrameHooks = true;
+    bool m_ContactHooks = true;
     std::vector<RoutineHandle> m_Routines;
 };
 

@@ -18,6 +18,24 @@ namespace lumora {
 
 class Component;
 class Scene;
+struct Collision2D;
+
+namespace detail {
+// True when T still has Component's own (empty) hook: naming it gives a
+// pointer to a member of Component. A hook T hides from here counts as its own.
+template <typename T>
+constexpr bool KeepsFrameHooks = requires {
+    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
+template <typename T>
+constexpr bool KeepsContactHooks = requires {
+    requires std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Component::*)(const Collision2D&)>;
+    requires std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)>;
+    requires std::is_same_v<decltype(&T::OnCollisionExit2D), void (Component::*)(const Collision2D&)>;
+};
+} // namespace detail
 
 class Object : public std::enable_shared_from_this<Object> {
 public:
@@ -81,6 +99,8 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        component->m_FrameHooks = !detail::KeepsFrameHooks<T>;
+        component->m_ContactHooks = !detail::KeepsContactHooks<T>;
         T& ref = *component;
         Attach(std::move(component));
         return ref;

@@ -109,7 +109,7 @@ void Scene::LoadSceneNow(const std::string& name) {
 // ---- life cycle ----------------------------------------------------------
 
 void Scene::OnAttached(Component& component) {
-    if (component.WantsUpdate()) m_Behaviours.push_back(&component);
+    if (component.HasFrameHooks() && component.WantsUpdate()) m_Behaviours.push_back(&component);
     if (!component.m_Object->ActiveInHierarchy()) return; // Awake waits for activation
     component.m_Awoken = true;
     component.Awake();

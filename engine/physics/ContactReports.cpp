@@ -165,7 +165,7 @@ void ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak
     // By index: a handler may add components to its own object.
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component* component = object.Components()[i].get();
-        if (component->IsDestroyed()) continue;
+        if (component->IsDestroyed() || !component->HasContactHooks()) continue;
         (component->*hook)(collision);
         if (selfAlive.expired()) return; // a handler freed the receiver
     }
