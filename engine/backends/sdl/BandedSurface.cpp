@@ -8,9 +8,13 @@ namespace {
 
 // Below this many pixels, waking the workers costs more than it saves.
 constexpr std::int64_t kPixelsWorthSharing = 64 * 1024;
-constexpr int kFewestRowsPerBand = 16;
-// Bands per thread: a thread that finishes early (light rows, or a busy
-// machine holding another back) takes more.
+// A band's rows of the frame stay in a core's own cache while every quad
+// over them is drawn, even on one thread: each frame line then comes from
+// memory once a frame rather than once for each quad that covers it.
+constexpr int kBandBytes = 128 * 1024;
+constexpr int kFewestRowsPerBand = 8;
+// Bands per thread at the least: a thread that finishes early (light rows,
+// or a busy machine holding another back) takes more.
 constexpr int kBandsPerThread = 4;
 
 // Rows [first, first + rows) cut into `count` bands of nearly equal height.
@@ -39,9 +43,15 @@ bool BandedSurface::Add(const ArgbImage& source, const QuadDraw& quad, const SDL
     return true;
 }
 
-int BandedSurface::BandsWorthIt(const std::int64_t area, const int rows) const {
-    if (m_Workers == nullptr || m_Workers->Threads() <= 1 || area < kPixelsWorthSharing) return 1;
-    return std::clamp(std::min(m_Workers->Threads() * kBandsPerThread, rows / kFewestRowsPerBand), 1, rows);
+bool BandedSurface::WorthSharing(const std::int64_t area) const {
+    return m_Workers != nullptr && m_Workers->Threads() > 1 && area >= kPixelsWorthSharing;
+}
+
+int BandedSurface::BandsFor(const std::int64_t area, const int rows) const {
+    const int rowsPerBand = std::max(kFewestRowsPerBand, kBandBytes / std::max(1, m_Surface->pitch));
+    int count = (rows + rowsPerBand - 1) / rowsPerBand;
+    if (WorthSharing(area)) count = std::max(count, std::min(m_Workers->Threads() * kBandsPerThread, rows / kFewestRowsPerBand));
+    return std::clamp(count, 1, rows);
 }
 
 void BandedSurface::Flush(const int bands) {
@@ -56,12 +66,13 @@ void BandedSurface::Flush(const int bands) {
     }
     if (first < end) {
         const int rows = end - first;
-        const int count = std::clamp(bands > 0 ? bands : BandsWorthIt(area, rows), 1, rows);
+        const int count = std::clamp(bands > 0 ? bands : BandsFor(area, rows), 1, rows);
         if (SDL_MUSTLOCK(m_Surface)) SDL_LockSurface(m_Surface);
         const Split split{first, rows, count};
         // Two pointers of capture: the std::function holds it without allocating.
         const auto band = [this, &split](const int i) { DrawBand(split.Begin(i), split.Begin(i + 1)); };
-        if (count == 1 || m_Workers == nullptr) {
+        const bool share = m_Workers != nullptr && (bands > 0 || WorthSharing(area));
+        if (count == 1 || !share) {
             for (int i = 0; i < count; ++i) band(i);
         } else {
             m_Workers->Run(count, band);
@@ -74,7 +85,7 @@ void BandedSurface::Flush(const int bands) {
 
 void BandedSurface::DrawBand(const int rowBegin, const int rowEnd) const {
     if (m_Clear) {
-        // SDL fills with streaming stores, which leave the cache to the pictures.
+        // SDL fills with wide streaming stores: faster than a loop of ours.
         SDL_Rect rows{0, rowBegin, m_Surface->w, rowEnd - rowBegin};
         SDL_FillRect(m_Surface, &rows, *m_Clear);
     }
