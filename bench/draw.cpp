@@ -121,23 +121,19 @@ void BM_HudOfTwentyLabels(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(r.Stats().quads);
 }
 
-void BM_SpritesAndHudFrame(benchmark::State& state) {
+// Whole frames, the world with the HUD over it, on `target`.
+void DrawWholeFrames(benchmark::State& state, SdlSoftwareTarget& target) {
     DrawWorld& w = World();
     SceneRenderer::ClearLayers();
     SceneRenderer::AddLayer([&w](IRenderer& r) { w.DrawHud(r); });
-    for (auto _ : state) SceneRenderer::RenderFrame(w.scene, w.target->Renderer());
-    state.counters["quads"] = static_cast<double>(w.target->Renderer().Stats().quads);
+    for (auto _ : state) SceneRenderer::RenderFrame(w.scene, target.Renderer());
+    state.counters["quads"] = static_cast<double>(target.Renderer().Stats().quads);
     SceneRenderer::ClearLayers();
 }
 
-void BM_SpritesAndHudFrameOnOneThread(benchmark::State& state) {
-    DrawWorld& w = World();
-    SceneRenderer::ClearLayers();
-    SceneRenderer::AddLayer([&w](IRenderer& r) { w.DrawHud(r); });
-    for (auto _ : state) SceneRenderer::RenderFrame(w.scene, w.oneThread->Renderer());
-    state.counters["quads"] = static_cast<double>(w.oneThread->Renderer().Stats().quads);
-    SceneRenderer::ClearLayers();
-}
+void BM_SpritesAndHudFrame(benchmark::State& state) { DrawWholeFrames(state, *World().target); }
+
+void BM_SpritesAndHudFrameOnOneThread(benchmark::State& state) { DrawWholeFrames(state, *World().oneThread); }
 
 BENCHMARK(BM_ClearOnlyFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_HundredSprites)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
