@@ -64,7 +64,7 @@ SdlRenderer::Upload* SdlRenderer::DirectUpload(const Texture& texture) {
     Upload& upload = m_Uploads[texture.Id()];
     upload.lastFrame = m_Frame;
     if (upload.version != texture.Version() || !upload.converted) {
-        Flush(); // queued quads may still read the old picture
+        if (upload.converted) Flush(); // queued quads may still read the old picture
         upload.argb = ToArgb(texture.Pixels());
         upload.tinted.clear();
         upload.version = texture.Version();
