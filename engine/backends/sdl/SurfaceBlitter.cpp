@@ -66,10 +66,10 @@ inline void Put(std::uint32_t& frame, std::uint32_t texel, const Tint& tint) {
 }
 
 // floor(n / d) for d > 0, without a (slow) 64-bit integer division: the
-// floating quotient is off by at most one wherever it matters, and the
-// products correct it.
+// truncated floating quotient is a step or so off at most where it matters
+// (|n| stays below 2^61), and the products correct it.
 inline std::int64_t FloorDiv(const std::int64_t n, const std::int64_t d) {
-    auto q = static_cast<std::int64_t>(std::floor(static_cast<double>(n) / static_cast<double>(d)));
+    auto q = static_cast<std::int64_t>(static_cast<double>(n) / static_cast<double>(d));
     while (q * d > n) --q;
     while ((q + 1) * d <= n) ++q;
     return q;
