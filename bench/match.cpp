@@ -29,7 +29,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/bootstrap/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -46,7 +45,6 @@
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameManager.h"
 #include "game/fruit/GameStart.h"
-#include "game/scenes/GameComponents.h"
 #include "game/scenes/MatchScene.h"
 #include "game/sdk/NativeBridgeHost.h"
 
@@ -87,10 +85,7 @@ public:
         Random::Seed(1);
         Resources::SetRoot(std::string(LUMORA_SOURCE_DIR) + "/resources");
         Input::Install(m_Scene);
-        RegisterEngineComponents();
-        InstallEngineSystems(m_Scene);
-        RegisterGameComponents();
-        RegisterMatchScene(m_Scene);
+        PrepareForMatch(m_Scene);
         GameDataManager::Instance().loadFinish.SetValue(0);
         m_Scene.LoadSceneNow(kMatchSceneName);
         Frame();

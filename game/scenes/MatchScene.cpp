@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/bootstrap/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
+#include "game/scenes/GameComponents.h"
 #include "game/scenes/ScenePictures.h"
 
 namespace lumora {
@@ -15,6 +17,13 @@ namespace lumora {
 void RegisterMatchScene(Scene& scene) {
     ScenePictures::Register();
     scene.RegisterScene(kMatchSceneName, [](Scene&) { BuildMatchScene(); });
+}
+
+void PrepareForMatch(Scene& scene) {
+    RegisterEngineComponents();
+    InstallEngineSystems(scene);
+    RegisterGameComponents();
+    RegisterMatchScene(scene);
 }
 
 bool BuildMatchScene() {

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "engine/bootstrap/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -18,7 +17,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
 #include "game/fruit/GameStart.h"
-#include "game/scenes/GameComponents.h"
 #include "game/scenes/MatchScene.h"
 #include "game/sdk/NativeBridgeHost.h"
 
@@ -39,10 +37,7 @@ protected:
         GameStart::first = false;
         Resources::SetRoot(std::string(LUMORA_SOURCE_DIR) + "/resources");
         Input::Install(m_Scene);
-        RegisterEngineComponents();
-        InstallEngineSystems(m_Scene);
-        RegisterGameComponents();
-        RegisterMatchScene(m_Scene);
+        PrepareForMatch(m_Scene);
     }
     ~MatchSceneFixture() override {
         m_Scene.Clear();
