@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "game/scenes/GameComponents.h"
+#include "game/sdk/NativeMessageQueue.h"
 #include "game/scenes/ScenePictures.h"
 
 namespace lumora {
@@ -22,6 +23,7 @@ void RegisterMatchScene(Scene& scene) {
 void PrepareForMatch(Scene& scene) {
     RegisterEngineComponents();
     InstallEngineSystems(scene);
+    NativeMessageQueue::Install(scene); // SDK messages arrive at the start of each frame
     RegisterGameComponents();
     RegisterMatchScene(scene);
 }
