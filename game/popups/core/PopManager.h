@@ -1,0 +1,84 @@
+#pragma once
+// The one entry point that opens popups: maps a kind and a loose argument
+// list to its popup class, refuses kinds already on screen and calls with
+// missing arguments, parks a lower-priority request behind an open
+// higher-priority popup and reopens it once the blocker closed, keeps the
+// names of the open popups and the stored flag "Pop", and owns
+// "withdrawalMainPop". Created on first use; survives scene loads.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/popups/core/PopArgs.h"
+#include "game/popups/core/PopOther.h"
+#include "game/popups/core/PopType.h"
+#include "game/sdk/PersistentSingleton.h"
+
+namespace lumora {
+
+class DataBool;
+class PopUp;
+
+class PopManager : public Component, public PersistentSingleton<PopManager> {
+public:
+    static constexpr const char* kObjectName = "PopManager";
+
+    // Fills the native-advert, priority and special lists; once, before any
+    // popup opens.
+    void DataAwake();
+    // Clears a stale "Pop" (and "withdrawalMainPop") of an earlier run, unless
+    // a popup has already been recorded in this one.
+    void DataStart();
+
+    // Opens a popup of the kind with its arguments; refusals and parking are
+    // log lines only.
+    void Show(PopType popType, const PopArgs& other = {});
+    // Registers an opened popup / unregisters a closed one.
+    void ShowData(PopType popType, PopUp* popUp);
+    void CloseData(PopType popType);
+    // A popup view appearing (pop true) or going away, by its full class name.
+    void UpdatePop(bool pop, std::string name);
+
+    // The open popup that blocks the kind, or None.
+    [[nodiscard]] PopType PriorityPop(PopType popType) const;
+    // False (and the request parked) when a higher-priority popup is open.
+    bool BoolCanPop(PopType popType, const PopArgs& other);
+
+    // The kind named so; None and an error line when no kind has that name.
+    [[nodiscard]] static PopType GetPopType(const std::string& strType);
+
+    [[nodiscard]] static DataBool& Pop();
+    [[nodiscard]] static DataBool& withdrawalMainPop();
+
+    // Read-only views for the HUD, the probes and tests.
+    [[nodiscard]] const std::vector<std::string>& PopNames() const { return popName; }
+    [[nodiscard]] const std::map<PopType, PopOther>& WaitPop() const { return waitPop; }
+    [[nodiscard]] const std::vector<PopType>& WaitClose() const { return waitClose; }
+    [[nodiscard]] bool IsRegistered(PopType popType) const { return PopDic.contains(popType); }
+    [[nodiscard]] PopType CurrentPopType() const { return currentPopType; }
+    [[nodiscard]] PopUp* CurrentPopUp() const { return currentPopUp.Get(); }
+    [[nodiscard]] bool StartPopValue() const { return startPopValue; }
+
+    // Releases parked requests once every blocker has closed.
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void ReleaseParked();
+    [[nodiscard]] bool ArgumentsMissing(const PopTypeInfo& info, const PopArgs& other) const;
+
+    std::map<PopType, Ref<PopUp>> PopDic;
+    bool startPopValue = false;
+    std::vector<std::string> popName;
+    std::vector<std::string> nativePopName;
+    PopType currentPopType = PopType::None;
+    Ref<PopUp> currentPopUp;
+    std::vector<PopType> popOrder;
+    std::vector<PopType> specialPop;
+    std::map<PopType, PopOther> waitPop;
+    std::vector<PopType> waitClose;
+};
+
+} // namespace lumora
