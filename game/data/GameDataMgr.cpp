@@ -10,6 +10,7 @@
 #include "game/data/DataUser.h"
 #include "game/data/NumberText.h"
 #include "game/data/online/StaticOnlineParams.h"
+#include "game/popups/core/PopManager.h"
 
 namespace lumora {
 namespace {
@@ -103,6 +104,7 @@ void GameDataManager::SetLanguage() {
 void GameDataManager::GameDataStart() {
     if (m_GameStartDone) return;
     m_GameStartDone = true;
+    PopManager::Instance().DataStart();
     score.SetValue(0);
     spawnFruitTime = 0;
     maxFruitType = One_1;

@@ -17,6 +17,7 @@
 #include "game/fruit/board/ScoreManager.h"
 #include "game/fruit/board/UIManager.h"
 #include "game/fruit/special/SpecialFruitManager.h"
+#include "game/popups/core/PopManager.h"
 #include "game/ui/MainUIManager.h"
 
 namespace lumora {
@@ -186,7 +187,11 @@ void GameManager::JudgeBoard() {
     m_OverTimer += Time::DeltaTime();
     if (m_OverTimer < GameConfig::JUDGE_GAME_OVER_TIME_LENGHT) return;
     if (m_FruitManager->PopUp()) {
-        // The open popups are listed here by name once the popup manager keeps them.
+        if (const PopManager* popups = PopManager::Existing()) {
+            for (const std::string& name : popups->PopNames()) {
+                Log::Info(std::string(kTypeName) + "当前有界面弹出 无法 gameover:界面为：" + name);
+            }
+        }
         Log::Info(std::string(kTypeName) + "当前有界面弹出，无法 gameover");
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/GameManager.h"
+#include "game/popups/core/PopManager.h"
 #include "game/popups/withdrawal/ExchangeData.h"
 
 namespace lumora {
@@ -11,7 +12,9 @@ void GameStart::Awake() {
         first = true;
         GameDataManager::Instance().GameDataAwake();
         ExchangeData::Instance().ExchangeDataAwake();
-        // The popup manager's data start-up and the loading popup come here.
+        PopManager::Instance().DataAwake();
+        // Still to be wired: PopManager::Instance().Show(PopType::LoadingPopUp, {}) once the
+        // loading popup exists; until then the host's launch loading stands for it.
     }
     GameManager::Instance().Awake(*this);
     // The user-info manager subscribes to the server's user-info answers here.
