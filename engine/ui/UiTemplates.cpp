@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -209,6 +210,9 @@ void RegisterUiComponents() {
         t.SetIsOnWithoutNotify(PropBool(p, "isOn", t.IsOn()));
     });
     ComponentRegistry::Register<RectMask>("RectMask", [](RectMask&, const json&, const TemplateContext&) {});
+    ComponentRegistry::Register<LocalizedText>("LocalizedText", [](LocalizedText& l, const json& p, const TemplateContext&) {
+        l.SetKey(PropString(p, "key"));
+    });
 }
 
 } // namespace lumora
