@@ -1,0 +1,29 @@
+#include "game/art/PaintedPicture.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/render/PixelCanvas.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/Texture.h"
+
+namespace lumora {
+
+SpritePtr PaintPicture(const PaintedPicture& picture) {
+    PixelImage image(picture.width, picture.height);
+    PixelCanvas canvas(image);
+    picture.paint(canvas, static_cast<float>(picture.width), static_cast<float>(picture.height));
+    const auto size = RectF{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+    return std::make_shared<Sprite>(Texture::FromPixels(std::move(image), picture.name), size, Vec2{0.5f, 0.5f},
+                                    picture.pixelsPerUnit, picture.border, picture.name);
+}
+
+void RegisterPaintedPictures(const PaintedPicture* pictures, const std::size_t count) {
+    if (count == 0 || SpriteCache::Has(pictures[0].name)) return;
+    for (std::size_t i = 0; i < count; ++i) {
+        const PaintedPicture* picture = &pictures[i];
+        SpriteCache::RegisterPainter(picture->name, [picture] { return PaintPicture(*picture); });
+    }
+}
+
+} // namespace lumora

@@ -1,0 +1,38 @@
+#pragma once
+// One of our painted pictures: its sprite name, pixel size, scale, nine-slice
+// borders and the function that paints it. Painted on first use through the
+// sprite cache.
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace lumora {
+
+class PixelCanvas;
+
+struct PaintedPicture {
+    const char* name;
+    int width;
+    int height;
+    float pixelsPerUnit;
+    SpriteBorder border; // nine-slice borders for stretched panels
+    void (*paint)(PixelCanvas& canvas, float w, float h);
+};
+
+// A colour from 0xRRGGBB and an alpha.
+[[nodiscard]] constexpr Color HexColor(const unsigned rgb, const float alpha = 1.0f) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+}
+
+[[nodiscard]] SpritePtr PaintPicture(const PaintedPicture& picture);
+// Registers a painter for each picture (once: a second call does nothing).
+template <std::size_t N>
+void RegisterPaintedPictures(const PaintedPicture (&pictures)[N]);
+void RegisterPaintedPictures(const PaintedPicture* pictures, std::size_t count);
+
+template <std::size_t N>
+void RegisterPaintedPictures(const PaintedPicture (&pictures)[N]) {
+    RegisterPaintedPictures(pictures, N);
+}
+
+} // namespace lumora
