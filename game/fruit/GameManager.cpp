@@ -210,9 +210,10 @@ void GameManager::RebackOriWaveHight() {
 }
 
 void GameManager::OnGameOver() {
-    // The game-over popup opens here; its end-of-match action calls SetIsover().
     m_GameOverRequested = true;
     OnGameOverRequested.Invoke();
+    // The open popup sets "Pop", which pauses the board: the request is made once.
+    PopManager::Instance().Show(PopType::GameOverPopUp, {PopAction([] { GameManager::Instance().SetIsover(); })});
 }
 
 void GameManager::SetIsover() {
