@@ -117,6 +117,10 @@ void RegisterGameProbes(ScenarioRunner& runner) {
         GameManager::Instance().RebackOriWaveHight();
         return true;
     });
+    runner.AddCall("OnGameOver", [](const nlohmann::json&, std::string&) {
+        GameManager::Instance().OnGameOver();
+        return true;
+    });
 }
 
 } // namespace lumora::app

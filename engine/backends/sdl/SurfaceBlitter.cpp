@@ -7,10 +7,14 @@
 namespace lumora {
 namespace {
 
-constexpr int kFracBits = 16;
+// Texel coordinates in fixed point with 24 fraction bits: a step rounded to
+// 16 bits ran a small picture stretched across a wide frame off its last
+// texel several pixels early (a 1 x 1 picture 1080 wide ended 6 short).
+constexpr int kFracBits = 24;
 constexpr std::int64_t kOne = std::int64_t{1} << kFracBits;
-// Steps and offsets beyond this many texels (16.16) come only from absurd
-// sizes or positions; such a quad is not drawn, so that no product overflows.
+// Fixed-point steps and offsets beyond this come only from absurd sizes or
+// positions (pictures stay far below 2^20 texels); such a quad is not drawn,
+// so that no product overflows.
 constexpr double kLargest = static_cast<double>(std::int64_t{1} << 44);
 
 std::uint32_t Channel(const float v) {

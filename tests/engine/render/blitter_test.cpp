@@ -256,6 +256,25 @@ TEST(BlitterMapping, ASourceRectangleReachingPastThePictureShowsOnlyThePicturesO
     EXPECT_EQ(PixelsOf(*frame)[static_cast<std::size_t>(15 * kFrameW + 30)], untouched);
 }
 
+TEST(BlitterMapping, ATinyPictureStretchedAcrossAWideFrameReachesBothEdges) {
+    // A flat colour is a 1 x 1 picture drawn across the screen: the step
+    // through it must not run past its one texel before the last column.
+    const ArgbImage white(1, 1, std::vector<std::uint32_t>(1, 0xFFFFFFFFu));
+    for (const int width : {1000, 1080, 1200, 2160}) {
+        Surface frame(SDL_CreateRGBSurfaceWithFormat(0, width, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_NE(frame, nullptr);
+        SDL_FillRect(frame.get(), nullptr, 0xFF000000u);
+        QuadDraw quad;
+        quad.position = {0, 0};
+        quad.pivot = {0, 0};
+        quad.size = {static_cast<float>(width), 4};
+        BlitQuad(frame.get(), {0, 0, width, 4}, white, quad);
+        const std::vector<std::uint32_t> pixels = PixelsOf(*frame);
+        EXPECT_EQ(pixels[0], 0xFFFFFFFFu) << width;
+        EXPECT_EQ(pixels[static_cast<std::size_t>(width - 1)], 0xFFFFFFFFu) << width;
+    }
+}
+
 TEST(BlitterMapping, QuadsOfUnusableNumbersDrawNothing) {
     const ArgbImage picture = TestPicture();
     const float nan = std::numeric_limits<float>::quiet_NaN();
