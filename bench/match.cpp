@@ -59,7 +59,8 @@ constexpr int kStepsPerRound = 50; // 1 s of game time in 0.02 s steps
 constexpr int kRounds = 30;
 constexpr float kRaisedLineY = 40.0f; // above the walls' top
 constexpr int kDropEveryFrames = 12;
-constexpr float kSpawnY = 6.5f; // the spawn point's height
+constexpr float kSpawnY = 11.25f; // the spawn point's height
+constexpr float kFloorTop = -3.25f;
 constexpr int kRestFrames = 120;
 constexpr int kMaxFillFrames = 60 * 600;
 constexpr int kRawSettleSteps = 1500;
@@ -168,7 +169,7 @@ public:
 
     // The top of the fruits that have come down (falling ones do not count).
     [[nodiscard]] static float RestingTop() {
-        float top = -8.0f;
+        float top = kFloorTop;
         for (const Ref<Fruit>& f : Fruits().M_FruitList()) {
             if (!f || !f->M_fall()) continue;
             const Rigidbody2D* body = f->GetComponent<Rigidbody2D>();

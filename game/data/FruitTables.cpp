@@ -9,13 +9,12 @@
 namespace lumora {
 
 std::optional<FruitSeriesType> ParseFruitSizeKey(const std::string_view name) {
-    if (const std::optional<FruitSeriesType> named = ParseFruitSeriesType(name); named && IsFruitSize(*named)) {
-        return named;
-    }
+    if (const std::optional<FruitSeriesType> named = ParseFruitSeriesType(name)) return named;
     // Only plain digits: " 6" or "+6" are not member names the table uses.
     if (name.empty() || name.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
     const std::optional<int> value = TryParseInt32(name);
-    if (!value || !IsFruitSize(*value)) return std::nullopt;
+    // SUM_COUNT is a member the spawner never looks up, but a table carrying it is still whole.
+    if (!value || *value < One_1 || *value > SUM_COUNT) return std::nullopt;
     return static_cast<FruitSeriesType>(*value);
 }
 
@@ -28,7 +27,7 @@ std::optional<FruitWeightTable> ParseFruitWeightTable(const std::string_view tex
         for (auto& [name, weights] : sizes) {
             const std::optional<FruitSeriesType> size = ParseFruitSizeKey(name);
             if (!size) {
-                error = "row \"" + std::to_string(durians) + "\": \"" + name + "\" is not a fruit size";
+                error = "row \"" + std::to_string(durians) + "\": \"" + name + "\" is not a FruitSeriesType";
                 return std::nullopt;
             }
             row.insert_or_assign(*size, std::move(weights));

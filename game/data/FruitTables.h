@@ -9,9 +9,10 @@
 //     weights: {"1": {"One_1": [60, 40], "4": [40, 30, 20, 10]}, "6": {...}}
 //     scales:  {"1": 1.0, "6": 0.97}
 //
-// Outer member names are decimal integers; size names are the enumerator
-// names or their decimal values (0..10); weights are whole numbers; scales
-// are finite and above 0.
+// Outer member names are decimal integers; size names are the FruitSeriesType
+// names or their decimal values (0..11, SUM_COUNT included: kept, but the
+// spawner never chooses it); weights are whole numbers; scales are finite and
+// above 0.
 //
 // Sizes on the board: a fruit's scale is its template's scale times the row's
 // factor. The fruit templates (collider radius 1 at scale 1) carry the scales
@@ -37,7 +38,7 @@ using FruitScaleTable = std::map<int, float>;
 [[nodiscard]] std::optional<FruitWeightTable> ParseFruitWeightTable(std::string_view text, std::string& error);
 [[nodiscard]] std::optional<FruitScaleTable> ParseFruitScaleTable(std::string_view text, std::string& error);
 
-// A size written as a weight-table member name: "Seven_7" or "6".
+// A size written as a weight-table member name: "Seven_7", "6" or "SUM_COUNT".
 [[nodiscard]] std::optional<FruitSeriesType> ParseFruitSizeKey(std::string_view name);
 
 } // namespace lumora

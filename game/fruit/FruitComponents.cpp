@@ -26,8 +26,10 @@ void RegisterFruitComponents() {
     ComponentRegistry::Register<GameStart>("GameStart", [](GameStart&, const nlohmann::json&, const TemplateContext&) {});
     ComponentRegistry::Register<FruitContrl>("FruitContrl",
                                              [](FruitContrl&, const nlohmann::json&, const TemplateContext&) {});
-    ComponentRegistry::Register<GuideFruit>("GuideFruit",
-                                            [](GuideFruit&, const nlohmann::json&, const TemplateContext&) {});
+    ComponentRegistry::Register<GuideFruit>("GuideFruit", [](GuideFruit& guide, const nlohmann::json& p,
+                                                             const TemplateContext&) {
+        guide.boxWidth = PropFloat(p, "boxWidth", guide.boxWidth);
+    });
 }
 
 } // namespace lumora

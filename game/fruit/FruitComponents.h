@@ -5,7 +5,8 @@
 //                "m_Fragment"         name of the badge child (a descendant with "Fragment")
 //                "freeze"             bool: placed frozen (position and rotation locked), as
 //                                     the fruits of the first-play layout are
-// "GameStart", "FruitContrl", "GuideFruit"  no properties
+// "GuideFruit"   "boxWidth"           inner width of the box the layout was placed for
+// "GameStart", "FruitContrl"          no properties
 namespace lumora {
 
 void RegisterFruitComponents();

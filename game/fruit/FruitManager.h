@@ -110,6 +110,9 @@ public:
 
     // --- First-play guide.
     void FirstGuide();
+    // Shrinks the layout (under the spawn point) to a box narrower than the
+    // one it was placed for; a wider box leaves it as it is.
+    void FitGuideToBox(GuideFruit& guide) const;
     void FixFirstGuideFinishBug();
     [[nodiscard]] bool FirstPrefabricatedFruitGuide() const { return m_firstPrefabricatedFruitGuide.Value(); }
     void SetFirstPrefabricatedFruitGuide(bool value) const { m_firstPrefabricatedFruitGuide.SetValue(value); }

@@ -1,5 +1,6 @@
 // The board side of the first-play guide: the ready-made layout, the frozen
 // chain's end and its watchdog, and hiding the tutorial overlay on touch.
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -9,6 +10,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GuideFruit.h"
+#include "game/fruit/board/BoxGeometry.h"
 #include "game/fruit/guide/TutorialControl.h"
 #include "game/ui/MainUIManager.h"
 
@@ -45,6 +47,7 @@ void FruitManager::FirstGuide() {
     Object& layout = guide->GetObject();
     layout.SetParent(m_SpawnFruitPosTrans.Get(), false);
     layout.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    FitGuideToBox(*guide);
     for (const auto& child : layout.Children()) {
         if (!child->ActiveSelf()) continue;
         Fruit* fruit = child->GetComponent<Fruit>();
@@ -54,6 +57,24 @@ void FruitManager::FirstGuide() {
         fruit->Fall();
         if (!OnBoard(fruit)) m_FruitList.emplace_back(fruit);
     }
+}
+
+void FruitManager::FitGuideToBox(GuideFruit& guide) const {
+    Object& layout = guide.GetObject();
+    const Object* spawn = layout.Parent();
+    const Object* world = spawn != nullptr ? spawn->Parent() : nullptr;
+    const std::optional<BoxGeometry> box = world != nullptr ? MeasureBox(*world) : std::nullopt;
+    if (!box) {
+        Log::Error("FruitManager:引导布局找不到箱子，保持原样");
+        return;
+    }
+    if (guide.boxWidth <= 0.0f || box->InnerWidth() >= guide.boxWidth) return;
+    // Shrunk about the floor under the spawn point, so the bottom row still
+    // rests on the floor and the chain still lies under a straight drop.
+    const float scale = box->InnerWidth() / guide.boxWidth;
+    const Vec3 floorUnderSpawn = spawn->InverseTransformPoint({spawn->Position().x, box->floorTop, 0.0f});
+    layout.SetLocalScale({scale, scale, 1.0f});
+    layout.SetLocalPosition({floorUnderSpawn.x * (1.0f - scale), floorUnderSpawn.y * (1.0f - scale), 0.0f});
 }
 
 void FruitManager::FixFirstGuideFinishBug() {

@@ -111,8 +111,10 @@ void FruitManager::CompoundHandle(const FruitListPtr& fruits) {
         }
         return;
     }
-    // Each entry but the last starts one pair with the next; the last entry
-    // leaves the board only if it was merged into the pair before it.
+    // Each entry but the last starts one pair with the next. An entry that
+    // cannot start a pair (the last, or one whose next entry is gone) leaves
+    // the board only if it went into the pair before it: a merged fruit never
+    // stays beside its result, an unmerged one stays.
     bool mergedWithPrevious = false;
     const std::size_t last = fruits->size() - 1;
     for (std::size_t j = 0; j <= last; ++j) {
@@ -137,6 +139,7 @@ void FruitManager::CompoundHandle(const FruitListPtr& fruits) {
         }
         if (!Alive((*fruits)[j + 1])) {
             Log::Error("FruitManager:fruits[i+1]==null");
+            if (pairedBefore) DestroyFruit(fruit.Get());
             continue;
         }
         mergedWithPrevious = MergePair(*fruits, j, usable);

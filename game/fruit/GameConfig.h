@@ -32,6 +32,8 @@ struct LumoraConfig : GameConfig {
     static constexpr const char* AIM_LINE_PATH = "AimLine";
     static constexpr const char* BORDERLINE_LEFT_PATH = "BorderLine_Left";
     static constexpr const char* BORDERLINE_RIGHT_PATH = "BorderLine_Right";
+    static constexpr const char* FLOOR_PATH = "Floor";
+    static constexpr const char* BOX_BACKGROUND_PATH = "BoxBackground";
     // Resource paths: fruit templates are this + size name ("Prefabs/Fruits/Seven_7"),
     // effect templates this + effect type name ("Prefabs/EffectCompound").
     static constexpr const char* FRUIT_PREFAB_PATH = "Prefabs/Fruits/";

@@ -1,10 +1,12 @@
 #include "game/scenes/GameComponents.h"
 
+#include "engine/resources/ComponentRegistry.h"
 #include "game/art/FruitArt.h"
 #include "game/fruit/FruitComponents.h"
 #include "game/fruit/board/BoardComponents.h"
 #include "game/fruit/special/SpecialComponents.h"
 #include "game/popups/PopupComponents.h"
+#include "game/scenes/BoxFrame.h"
 #include "game/ui/UiComponents.h"
 
 namespace lumora {
@@ -16,6 +18,10 @@ void RegisterGameComponents() {
     RegisterMainUIComponents();
     RegisterPopupComponents();
     FruitArt::RegisterPainters();
+    ComponentRegistry::Register<BoxFrame>("BoxFrame", [](BoxFrame& frame, const nlohmann::json& p,
+                                                         const TemplateContext&) {
+        frame.top = PropFloat(p, "top", frame.top);
+    });
 }
 
 } // namespace lumora

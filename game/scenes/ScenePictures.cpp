@@ -159,16 +159,40 @@ constexpr Picture kPictures[] = {
     {"Hud/TutorialArrows", 320, 80, kHudPixelsPerUnit, kNoBorder, TutorialArrows},
 };
 
-SpritePtr PaintPicture(const Picture& picture) {
-    PixelImage image(picture.width, picture.height);
+SpritePtr PaintPicture(const Picture& picture, const int width, const int height, const std::string& name) {
+    PixelImage image(width, height);
     PixelCanvas canvas(image);
-    picture.paint(canvas, static_cast<float>(picture.width), static_cast<float>(picture.height));
-    const auto size = RectF{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
-    return std::make_shared<Sprite>(Texture::FromPixels(std::move(image), picture.name), size, Vec2{0.5f, 0.5f},
-                                    picture.pixelsPerUnit, picture.border, picture.name);
+    picture.paint(canvas, static_cast<float>(width), static_cast<float>(height));
+    const auto size = RectF{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    return std::make_shared<Sprite>(Texture::FromPixels(std::move(image), name), size, Vec2{0.5f, 0.5f},
+                                    picture.pixelsPerUnit, picture.border, name);
+}
+
+SpritePtr PaintPicture(const Picture& picture) {
+    return PaintPicture(picture, picture.width, picture.height, picture.name);
+}
+
+const Picture* FindPicture(const std::string_view name) {
+    for (const Picture& picture : kPictures) {
+        if (name == picture.name) return &picture;
+    }
+    return nullptr;
 }
 
 } // namespace
+
+SpritePtr ScenePictures::PaintForSize(const std::string_view name, const Vec2 worldSize) {
+    const Picture* picture = FindPicture(name);
+    if (picture == nullptr) return nullptr;
+    const int width = static_cast<int>(std::lround(worldSize.x * picture->pixelsPerUnit));
+    const int height = static_cast<int>(std::lround(worldSize.y * picture->pixelsPerUnit));
+    if (width < 1 || height < 1) return nullptr;
+    const std::string sizedName = std::string(name) + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (SpriteCache::Has(sizedName)) return SpriteCache::Get(sizedName);
+    SpritePtr sprite = PaintPicture(*picture, width, height, sizedName);
+    SpriteCache::Register(sizedName, sprite);
+    return sprite;
+}
 
 void ScenePictures::Register() {
     if (SpriteCache::Has(kPictures[0].name)) return;

@@ -5,12 +5,23 @@
 // the "Board/AimLine"; the HUD's "Hud/TopBar", "Hud/Panel" (a rounded,
 // nine-sliced label backing), "Hud/ProgressBack", "Hud/ProgressFill",
 // "Hud/Hand", "Hud/TutorialBack" and "Hud/DurianRing".
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
 namespace lumora {
 
 class ScenePictures {
 public:
     // Registers the painters (again: does nothing).
     static void Register();
+    // The world picture `name` painted anew for a rectangle of `worldSize`
+    // (at its own pixels per unit), so a box of any shape keeps its rounded
+    // corners and line widths; kept in the sprite cache under
+    // "<name>@<w>x<h>" (pixels). nullptr for a name that is not one of ours
+    // or a size under one pixel.
+    [[nodiscard]] static SpritePtr PaintForSize(std::string_view name, Vec2 worldSize);
 };
 
 } // namespace lumora

@@ -30,19 +30,17 @@ void Pile(Scenario& s, const std::vector<std::string>& sizes) {
 bool LineShown(const nlohmann::json& line) { return line["active"].get<bool>(); }
 bool OverRequested(const nlohmann::json& board) { return board["game_over_requested"].get<bool>(); }
 
-TEST(JudgeScenarioTest, TheLineShowsAfterHalfASecondOfWarningAndThreeSecondsAboveItAskForTheEnd) {
+TEST(JudgeScenarioTest, TheLoweredLineShowsAfterHalfASecondAndAnyRestingPileAsksForTheEndThreeSecondsLater) {
     struct Case {
         const char* name;
         std::vector<std::string> pile;
-        bool warns;
-        bool ends;
     };
-    // Resting tops: a Six_6 about 3.1 below the lowered line, a Ten_10 about
-    // 0.9 below it, a Nine_9 balanced on the Ten_10 well above it.
+    // The floor's top lies a little below the lowered line (y -3), so even the
+    // smallest fruit resting there reaches above it.
     const Case cases[] = {
-        {"a low pile", {"Six_6"}, false, false},
-        {"a pile within 1.5 below the line", {"Ten_10"}, true, false},
-        {"a pile above the line", {"Ten_10", "Nine_9"}, true, true},
+        {"the smallest fruit alone", {"One_1"}},
+        {"a middle-sized fruit", {"Six_6"}},
+        {"a pile of two", {"Ten_10", "Nine_9"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,19 +65,10 @@ TEST(JudgeScenarioTest, TheLineShowsAfterHalfASecondOfWarningAndThreeSecondsAbov
 
         const long shown = r.FirstFrame("warning_line", LineShown, kLowered);
         const long ended = r.FirstFrame("board", OverRequested, kLowered);
-        if (c.warns) {
-            EXPECT_NEAR(shown - kLowered, 30, 1) << "shown after 0.5 s of warning";
-        } else {
-            EXPECT_EQ(shown, -1);
-        }
-        if (c.ends) {
-            EXPECT_NEAR(ended - kLowered, 180, 1) << "asked after 3 s above the line";
-            EXPECT_FALSE(r.At("logs", kUntil).empty()) << "the request is logged";
-            EXPECT_FALSE(r.At("board", kUntil)["game_over"].get<bool>()) << "only the popup ends the match";
-        } else {
-            EXPECT_EQ(ended, -1);
-            EXPECT_TRUE(r.At("logs", kUntil).empty());
-        }
+        EXPECT_NEAR(shown - kLowered, 30, 1) << "shown after 0.5 s of warning";
+        EXPECT_NEAR(ended - kLowered, 180, 1) << "asked after 3 s above the line";
+        EXPECT_FALSE(r.At("logs", kUntil).empty()) << "the request is logged";
+        EXPECT_FALSE(r.At("board", kUntil)["game_over"].get<bool>()) << "only the popup ends the match";
 
         const nlohmann::json back = r.At("warning_line", kUntil + 2);
         EXPECT_FLOAT_EQ(back["y"].get<float>(), originalY) << "the line is back where the scene put it";

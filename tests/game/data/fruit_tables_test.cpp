@@ -23,6 +23,17 @@ TEST(FruitTables, AWeightTableTakesSizeNamesAndSizeNumbers) {
     EXPECT_EQ(table->at(5).at(Ten_10), (std::vector<int>{7}));
 }
 
+TEST(FruitTables, AWeightTableKeepsTheSizeCountMemberUnderEitherName) {
+    for (const char* name : {"SUM_COUNT", "11"}) {
+        std::string error;
+        const std::string text = std::string(R"({"0": {"One_1": [60, 40], ")") + name + R"(": [5, 5]}})";
+        const auto table = ParseFruitWeightTable(text, error);
+        ASSERT_TRUE(table.has_value()) << name << ": " << error;
+        EXPECT_EQ(table->at(0).at(One_1), (std::vector<int>{60, 40})) << name;
+        EXPECT_EQ(table->at(0).at(SUM_COUNT), (std::vector<int>{5, 5})) << name;
+    }
+}
+
 TEST(FruitTables, AScaleTableMapsRowsToFactors) {
     std::string error;
     const auto table = ParseFruitScaleTable(R"({"1": 1.0, "10": 0.9, "20": 1})", error);
@@ -38,8 +49,8 @@ TEST(FruitTables, BrokenWeightTextsAreRefusedWithAReason) {
         R"({"one": {"One_1": [1]}})",
         R"({"0": [1, 2]})",
         R"({"0": {"Twelve_12": [1]}})",
-        R"({"0": {"11": [1]}})",
-        R"({"0": {"SUM_COUNT": [1]}})",
+        R"({"0": {"12": [1]}})",
+        R"({"0": {"Sum_Count": [1]}})",
         R"({"0": {"-1": [1]}})",
         R"({"0": {"One_1": [1.5]}})",
         R"({"0": {"One_1": "1,2"}})",

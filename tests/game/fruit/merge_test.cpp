@@ -224,6 +224,18 @@ TEST_F(MergeTest, the_last_fruit_of_a_broken_group_stays_on_the_board) {
     EXPECT_FALSE(c.compounded);
 }
 
+TEST_F(MergeTest, a_merged_fruit_whose_next_partner_vanished_leaves_with_its_merge) {
+    Fruit& a = Place(Three_3, {-1.5f, 0.0f, 0.0f});
+    Fruit& b = Place(Three_3, {-0.5f, 0.0f, 0.0f});
+    Fruit& c = Place(Three_3, {0.5f, 0.0f, 0.0f});
+    Fruit& d = Place(Three_3, {1.5f, 0.0f, 0.0f});
+    Fruits().DestroyFruit(&c);
+    Fruits().CompoundHandle(Group({&a, &b, &c, &d}));
+    Frame();
+    EXPECT_EQ(CountOf(Four_4), 1) << "a with b";
+    EXPECT_EQ(CountOf(Three_3), 1) << "b went into the new fruit; only d, never paired, stays";
+}
+
 TEST_F(MergeTest, a_fruit_outside_the_board_list_is_taken_back_and_merged) {
     Fruit& a = Place(Five_5, {-0.5f, 0.0f, 0.0f});
     Fruit& b = Place(Five_5, {0.5f, 0.0f, 0.0f});

@@ -107,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         WeightCase{"all_weights_zero_gives_the_smallest", R"({"0": {"One_1": [0, 0, 0]}})", One_1, One_1, One_1,
                    "FruitManager:权重概率获得的水果类型为 null "},
         WeightCase{"no_row_at_or_above_the_largest_size", R"({"0": {"One_1": [0, 4]}})", Four_4, One_1, Four_4,
+                   "FruitManager:权重概率获得的水果类型为 null "},
+        WeightCase{"the_size_count_row_is_passed_over_for_the_next_size",
+                   R"({"0": {"One_1": [9], "SUM_COUNT": [9], "Eleven_11": [0, 0, 3]}})", Ten_10, Three_3, Eleven_11, ""},
+        WeightCase{"the_size_count_row_never_stands_in_for_a_missing_one",
+                   R"({"0": {"One_1": [9], "11": [0, 0, 0, 5]}})", Eleven_11, One_1, Eleven_11,
                    "FruitManager:权重概率获得的水果类型为 null "}),
     CaseName{});
 

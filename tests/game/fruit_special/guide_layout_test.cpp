@@ -1,9 +1,11 @@
 // The first-play layout as shipped ("Prefabs/GuideFruit" over the shipped
 // fruit templates, in the shipped match scene): inside the box and below the
 // warning band, frozen in place, and a chain that straight drops of the
-// opening sequence carry up to the durian.
+// opening sequence carry up to the durian; on every portrait screen shape,
+// the narrow ones shrinking the layout to their box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "engine/bootstrap/EngineComponents.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "game/fruit/GameConfig.h"
 #include "game/fruit/GuideFruit.h"
@@ -22,9 +25,16 @@
 namespace lumora::test {
 namespace {
 
-class GuideLayoutTest : public BoardFixture {
+struct GuideScreen {
+    std::string name;
+    int width;
+    int height;
+};
+
+class GuideLayoutTest : public BoardFixture, public ::testing::WithParamInterface<GuideScreen> {
 protected:
     void SetUp() override {
+        Screen::SetSize(GetParam().width, GetParam().height);
         Resources::SetRoot(std::string(LUMORA_SOURCE_DIR) + "/resources");
         if (!Resources::HasTemplate(LumoraConfig::GUIDE_FRUIT_PREFAB_PATH) ||
             !Resources::HasTemplate(kMatchSceneTemplate)) {
@@ -64,7 +74,7 @@ protected:
     void DropHeld() { Tap(Fruits().m_SpawnFruitPosTrans->Position() + Vec3{0.0f, -3.0f, 0.0f}); }
 };
 
-TEST_F(GuideLayoutTest, TheLayoutHoldsOneFrozenFruitOfEverySizeBelowTheDurian) {
+TEST_P(GuideLayoutTest, TheLayoutHoldsOneFrozenFruitOfEverySizeBelowTheDurian) {
     const std::vector<Fruit*> fruits = LayoutFruits();
     std::map<FruitSeriesType, int> sizes;
     for (Fruit* fruit : fruits) {
@@ -80,7 +90,7 @@ TEST_F(GuideLayoutTest, TheLayoutHoldsOneFrozenFruitOfEverySizeBelowTheDurian) {
     }
 }
 
-TEST_F(GuideLayoutTest, TheLayoutSitsInsideTheBoxBelowTheWarningBand) {
+TEST_P(GuideLayoutTest, TheLayoutSitsInsideTheBoxBelowTheWarningBand) {
     const float left = InnerFace("BorderLine_Left", true, 1.0f);
     const float right = InnerFace("BorderLine_Right", true, -1.0f);
     const float floor = InnerFace("Floor", false, 1.0f);
@@ -98,7 +108,7 @@ TEST_F(GuideLayoutTest, TheLayoutSitsInsideTheBoxBelowTheWarningBand) {
     }
 }
 
-TEST_F(GuideLayoutTest, FrozenFruitsStayPutAndNothingMergesBeforeTheFirstDrop) {
+TEST_P(GuideLayoutTest, FrozenFruitsStayPutAndNothingMergesBeforeTheFirstDrop) {
     std::vector<std::pair<Fruit*, Vec3>> before;
     for (Fruit* fruit : LayoutFruits()) before.emplace_back(fruit, fruit->GetObject().Position());
     ASSERT_FALSE(before.empty());
@@ -112,7 +122,7 @@ TEST_F(GuideLayoutTest, FrozenFruitsStayPutAndNothingMergesBeforeTheFirstDrop) {
     EXPECT_TRUE(Fruits().FirstPrefabricatedFruitGuide());
 }
 
-TEST_F(GuideLayoutTest, StraightDropsOfTheOpeningSequenceSetOffAChainThatReachesTheDurian) {
+TEST_P(GuideLayoutTest, StraightDropsOfTheOpeningSequenceSetOffAChainThatReachesTheDurian) {
     LogCapture log;
     const std::vector<FruitSeriesType> opening{One_1, Two_2, One_1, One_1, Two_2};
     bool durian = false;
@@ -137,6 +147,23 @@ TEST_F(GuideLayoutTest, StraightDropsOfTheOpeningSequenceSetOffAChainThatReaches
         EXPECT_TRUE(log.HasLine(std::string(size) + " 冻上了，but 带碰撞")) << size << " made frozen from frozen fruits";
     }
 }
+
+TEST_P(GuideLayoutTest, TheBottomRowRestsOnTheFloor) {
+    const float floor = InnerFace("Floor", false, 1.0f);
+    float lowest = 1e9f;
+    for (Fruit* fruit : LayoutFruits()) {
+        const float r = fruit->Collider()->Radius() * fruit->GetObject().LossyScale().x;
+        lowest = std::min(lowest, fruit->GetObject().Position().y - r);
+    }
+    EXPECT_NEAR(lowest, floor, 0.05f) << "a shrunk layout must not hang above the floor";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuideLayoutTest,
+                         ::testing::Values(GuideScreen{"reference_9_by_16", 1080, 1920},
+                                           GuideScreen{"phone_9_by_20", 1080, 2400},
+                                           GuideScreen{"phone_9_by_21", 1080, 2520},
+                                           GuideScreen{"tablet_3_by_4", 1536, 2048}),
+                         CaseName{});
 
 } // namespace
 } // namespace lumora::test

@@ -25,7 +25,10 @@ namespace {
 
 using MatchSceneTest = MatchSceneFixture;
 
-constexpr float kFloorTop = -8.0f;
+// The floor's top lies a little below -3, where the judge can be made to lower
+// the warning line, so that any fruit resting on the floor reaches above it.
+constexpr float kFloorTop = -3.25f;
+constexpr float kViewTop = 4.75f + 10.0f;
 
 Bounds2D BoxOf(Object& object) {
     auto* box = object.GetComponent<BoxCollider2D>();
@@ -69,7 +72,7 @@ TEST_F(MatchSceneTest, the_box_has_tall_walls_a_floor_and_the_board_lines) {
     for (const char* wall : {"BorderLine_Left", "BorderLine_Right"}) {
         const Bounds2D bounds = BoxOf(WorldChild(wall));
         EXPECT_LT(bounds.min.y, kFloorTop) << wall;
-        EXPECT_GT(bounds.max.y, 10.0f) << wall;
+        EXPECT_GT(bounds.max.y, kViewTop) << wall;
     }
     const Bounds2D floor = BoxOf(WorldChild("Floor"));
     EXPECT_NEAR(floor.max.y, kFloorTop, 1e-4f);
@@ -79,9 +82,9 @@ TEST_F(MatchSceneTest, the_box_has_tall_walls_a_floor_and_the_board_lines) {
 
     Object& warning = WorldChild("Warningline");
     EXPECT_FALSE(warning.ActiveSelf());
-    EXPECT_FLOAT_EQ(warning.Position().y, 4.5f);
+    EXPECT_FLOAT_EQ(warning.Position().y, 9.25f);
     EXPECT_FALSE(WorldChild("AimLine").ActiveSelf());
-    EXPECT_FLOAT_EQ(WorldChild("SpawnFruitPos").Position().y, 6.5f);
+    EXPECT_FLOAT_EQ(WorldChild("SpawnFruitPos").Position().y, 11.25f);
 }
 
 TEST_F(MatchSceneTest, the_walls_stand_a_little_inside_the_screen_edges_once_the_match_starts) {
