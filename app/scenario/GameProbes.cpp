@@ -9,6 +9,7 @@
 #include "game/fruit/FruitTypes.h"
 #include "game/fruit/GameManager.h"
 #include "game/fruit/board/ScoreManager.h"
+#include "game/popups/core/PopManager.h"
 
 namespace lumora::app {
 namespace {
@@ -115,6 +116,15 @@ void RegisterGameProbes(ScenarioRunner& runner) {
     });
     runner.AddCall("RebackOriWaveHight", [](const nlohmann::json&, std::string&) {
         GameManager::Instance().RebackOriWaveHight();
+        return true;
+    });
+    runner.AddCall("ShowPopup", [](const nlohmann::json& args, std::string& error) {
+        const auto kind = args.size() == 1 && args[0].is_string() ? ParsePopType(args[0].get<std::string>()) : std::nullopt;
+        if (!kind) {
+            error = "ShowPopup needs one popup kind name";
+            return false;
+        }
+        PopManager::Instance().Show(*kind, {});
         return true;
     });
     runner.AddCall("OnGameOver", [](const nlohmann::json&, std::string&) {

@@ -4,6 +4,8 @@
 #include "game/popups/PopupPictures.h"
 #include "game/popups/core/PopupView.h"
 #include "game/popups/gameover/GameOverPopUp.h"
+#include "game/popups/settings/FollowUsView.h"
+#include "game/popups/settings/SettingPopUPView.h"
 
 namespace lumora {
 
@@ -12,7 +14,10 @@ void RegisterPopupComponents() {
     const auto noProperties = [](auto&, const nlohmann::json&, const TemplateContext&) {};
     ComponentRegistry::Register<PopupView>("PopupView", noProperties);
     ComponentRegistry::Register<GameOverPopUp>("GameOverPopUp", noProperties);
+    ComponentRegistry::Register<SettingPopUPView>("SettingPopUPView", noProperties);
+    ComponentRegistry::Register<FollowUsView>("FollowUsView", noProperties);
     GameOverPopUp::RegisterKind();
+    SettingPopUPView::RegisterKind();
 }
 
 } // namespace lumora

@@ -6,39 +6,16 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/locale/Localization.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/Fruit.h"
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameManager.h"
 #include "game/popups/core/PopKinds.h"
+#include "game/popups/core/ViewParts.h"
 
 namespace lumora {
 
-namespace {
-
-template <typename T>
-Ref<T> FindIn(Object& root, const char* name) {
-    Object* found = root.FindDescendant(name);
-    if (found == nullptr) {
-        Log::Error(std::string(GameOverPopUp::kClassName) + ": the view lacks " + name);
-        return {};
-    }
-    if constexpr (std::is_same_v<T, Object>) {
-        return Ref<Object>(found);
-    } else {
-        return Ref<T>(found->GetComponent<T>());
-    }
-}
-
-void OnClick(const Ref<Object>& button, std::function<void()> action) {
-    if (Object* object = button.Get()) {
-        if (auto* clickable = object->GetComponent<Button>()) clickable->OnClick().Subscribe(std::move(action));
-    }
-}
-
-} // namespace
 
 GameOverPopUp* GameOverPopUp::Show(PopAction _callback) {
     if (BoolPop()) {
@@ -57,43 +34,35 @@ void GameOverPopUp::RegisterKind() {
 
 void GameOverPopUp::FindViewElements() {
     Object& root = GetObject();
-    m_RestartGameButton = FindIn<Object>(root, "m_RestartGameButton");
-    m_CloseGameButton = FindIn<Object>(root, "m_CloseGameButton");
-    btnRestart = FindIn<Object>(root, "btnRestart");
-    btnNor = FindIn<Object>(root, "btnNor");
-    bg = FindIn<Object>(root, "bg");
-    LocalText = FindIn<Text>(root, "LocalText");
-    LocalScoreText = FindIn<Text>(root, "LocalScoreText");
-    TimeCountText = FindIn<Text>(root, "TimeCountText");
-    HighestScoreText = FindIn<Text>(root, "HighestScoreText");
-}
-
-void GameOverPopUp::SetLabel(const Ref<Text>& label, const std::string& text) {
-    if (Text* shown = label.Get()) shown->SetText(text);
-}
-
-void GameOverPopUp::SetActive(const Ref<Object>& object, const bool active) {
-    if (Object* shown = object.Get()) shown->SetActive(active);
+    m_RestartGameButton = view::Find<Object>(root, kClassName, "m_RestartGameButton");
+    m_CloseGameButton = view::Find<Object>(root, kClassName, "m_CloseGameButton");
+    btnRestart = view::Find<Object>(root, kClassName, "btnRestart");
+    btnNor = view::Find<Object>(root, kClassName, "btnNor");
+    bg = view::Find<Object>(root, kClassName, "bg");
+    LocalText = view::Find<Text>(root, kClassName, "LocalText");
+    LocalScoreText = view::Find<Text>(root, kClassName, "LocalScoreText");
+    TimeCountText = view::Find<Text>(root, kClassName, "TimeCountText");
+    HighestScoreText = view::Find<Text>(root, kClassName, "HighestScoreText");
 }
 
 void GameOverPopUp::Awake() {
     PopUp::Awake();
     SetInstance(this);
     FindViewElements();
-    OnClick(m_RestartGameButton, [this] { OnRestartButton(); });
-    OnClick(m_CloseGameButton, [this] { OnClose(); });
+    view::OnClick(m_RestartGameButton, [this] { OnRestartButton(); });
+    view::OnClick(m_CloseGameButton, [this] { OnClose(); });
 
     GameDataManager& data = GameDataManager::Instance();
-    SetActive(btnRestart, true);
-    SetActive(btnNor, false);
-    SetActive(bg, false);
-    if (LocalText) SetActive(Ref<Object>(&LocalText->GetObject()), false);
-    SetLabel(LocalScoreText, std::to_string(data.score.Value()));
-    SetLabel(HighestScoreText, Localization::Get("GameOver/Highest") + std::to_string(data.highestScore.Value()));
-    if (LocalScoreText) LocalScoreText->GetObject().SetActive(false);
-    if (TimeCountText) TimeCountText->GetObject().SetActive(true);
+    view::SetActive(btnRestart, true);
+    view::SetActive(btnNor, false);
+    view::SetActive(bg, false);
+    view::SetActive(LocalText, false);
+    view::SetLabel(LocalScoreText, std::to_string(data.score.Value()));
+    view::SetLabel(HighestScoreText, Localization::Get("GameOver/Highest") + std::to_string(data.highestScore.Value()));
+    view::SetActive(LocalScoreText, false);
+    view::SetActive(TimeCountText, true);
     // The durian count that the server's user record sets.
-    SetLabel(LocalText, Localization::Get("GameOver/Durian") + std::to_string(data.maxFruitNumber.Value()));
+    view::SetLabel(LocalText, Localization::Get("GameOver/Durian") + std::to_string(data.maxFruitNumber.Value()));
     // Still to be wired: AppOperation("PlayGame", "", "Fail", "", "", "App_Fail") (analytics reports).
 
     if (data.OnlineEarningSwitch.Value()) {
@@ -109,7 +78,7 @@ void GameOverPopUp::Awake() {
 Routine GameOverPopUp::ReviveCountdown() {
     // Real time: the board and game time may be paused behind the popup.
     while (true) {
-        SetLabel(TimeCountText, std::to_string(timeCount));
+        view::SetLabel(TimeCountText, std::to_string(timeCount));
         co_await WaitRealtime{1.0f};
         const bool more = timeCount > 1;
         --timeCount;
@@ -121,15 +90,15 @@ Routine GameOverPopUp::ReviveCountdown() {
 void GameOverPopUp::GameoverSetting() {
     GameDataManager& data = GameDataManager::Instance();
     data.GameOver();
-    SetLabel(HighestScoreText, Localization::Get("GameOver/Highest") + std::to_string(data.highestScore.Value()));
-    SetActive(btnRestart, false);
-    SetActive(btnNor, true);
-    if (LocalText) LocalText->GetObject().SetActive(true);
-    SetActive(bg, true);
-    SetLabel(TimeCountText, std::to_string(data.score.Value()));
-    SetActive(m_CloseGameButton, false);
-    if (LocalScoreText) LocalScoreText->GetObject().SetActive(true);
-    if (TimeCountText) TimeCountText->GetObject().SetActive(false);
+    view::SetLabel(HighestScoreText, Localization::Get("GameOver/Highest") + std::to_string(data.highestScore.Value()));
+    view::SetActive(btnRestart, false);
+    view::SetActive(btnNor, true);
+    view::SetActive(LocalText, true);
+    view::SetActive(bg, true);
+    view::SetLabel(TimeCountText, std::to_string(data.score.Value()));
+    view::SetActive(m_CloseGameButton, false);
+    view::SetActive(LocalScoreText, true);
+    view::SetActive(TimeCountText, false);
 }
 
 void GameOverPopUp::OnRestartButton() {

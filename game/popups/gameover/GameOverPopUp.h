@@ -46,8 +46,6 @@ public:
 private:
     Routine ReviveCountdown();
     void FindViewElements();
-    static void SetLabel(const Ref<Text>& label, const std::string& text);
-    static void SetActive(const Ref<Object>& object, bool active);
 
     inline static PopAction s_callback;
 
