@@ -1,6 +1,6 @@
 #include "game/analytics/VelquinAdjustAttribution.h"
 
-#include <nlohmann/json.hpp>
+#include "game/analytics/VolcanoReYunJson.h"
 
 namespace lumora {
 
@@ -18,8 +18,7 @@ std::string VelquinAdjustAttribution::ToJson() const {
     json["clickLabel"] = clickLabel;
     json["network"] = network;
     json["trackerName"] = trackerName;
-    // Text from outside may hold bytes that are not UTF-8: replace, never throw.
-    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return SafeDump(json);
 }
 
 } // namespace lumora

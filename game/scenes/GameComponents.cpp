@@ -4,6 +4,7 @@
 #include "game/fruit/FruitComponents.h"
 #include "game/fruit/board/BoardComponents.h"
 #include "game/fruit/special/SpecialComponents.h"
+#include "game/sdk/SdkComponents.h"
 #include "game/ui/UiComponents.h"
 
 namespace lumora {
@@ -13,6 +14,7 @@ void RegisterGameComponents() {
     RegisterBoardComponents();
     RegisterSpecialComponents();
     RegisterMainUIComponents();
+    RegisterSdkComponents();
     FruitArt::RegisterPainters();
 }
 
