@@ -52,10 +52,6 @@ VelquinAnalyticsManager& VelquinAnalyticsManager::Instance() {
     return made;
 }
 
-void VelquinAnalyticsManager::Awake() {
-    if (Existing() == nullptr) Known() = Ref<VelquinAnalyticsManager>(this);
-}
-
 void VelquinAnalyticsManager::OnDestroy() {
     if (Known().Get() == this) Known().Reset();
 }

@@ -45,7 +45,6 @@ public:
     void InitFirebase() {}
     void LogFirstDeviceInfo() {}
 
-    void Awake() override;
     void OnDestroy() override;
     [[nodiscard]] bool WantsUpdate() const override { return false; }
 
