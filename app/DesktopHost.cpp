@@ -7,6 +7,7 @@
 
 #include "app/Boot.h"
 #include "app/LaunchLoading.h"
+#include "game/sdk/VelquinInitializeSettings.h"
 #include "engine/backends/sdl/SdlServices.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
 #include "engine/core/Log.h"
@@ -35,6 +36,7 @@ int RunDesktop(const Options& options) {
         Shutdown(scene);
         return 1;
     }
+    VelquinInitializeSettings::Initialize(); // the SDK layer starts before the first scene
     BeginLaunchLoading();
     scene.LoadSceneNow(options.scene);
 

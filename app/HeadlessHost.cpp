@@ -6,6 +6,7 @@
 
 #include "app/Boot.h"
 #include "app/LaunchLoading.h"
+#include "game/sdk/VelquinInitializeSettings.h"
 #include "app/Drawing.h"
 #include "app/scenario/GameProbes.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -78,6 +79,7 @@ int RunHeadless(const Options& options) {
         Shutdown(scene);
         return Fail(options.script + ": " + error);
     }
+    VelquinInitializeSettings::Initialize(); // the SDK layer starts before the first scene
     BeginLaunchLoading();
     scene.LoadSceneNow(options.scene);
 

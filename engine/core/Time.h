@@ -16,6 +16,10 @@ public:
     static void SetTimeScale(float scale) { s_TimeScale = scale < 0.0f ? 0.0f : scale; }
     // The fixed physics step, seconds of game time.
     [[nodiscard]] static float FixedDeltaTime() { return s_FixedDeltaTime; }
+    // A step that is not positive is ignored (the fixed steps would never end).
+    static void SetFixedDeltaTime(float step) {
+        if (step > 0.0f) s_FixedDeltaTime = step;
+    }
     [[nodiscard]] static std::uint64_t FrameCount() { return s_FrameCount; }
     [[nodiscard]] static int TargetFrameRate() { return s_TargetFrameRate; }
     static void SetTargetFrameRate(int rate) { s_TargetFrameRate = rate; }

@@ -53,9 +53,18 @@ bool Browser::IsWebAddress(const std::string_view url) {
     });
 }
 
+bool Browser::IsStoreAddress(const std::string_view url) {
+    constexpr std::string_view prefix = "market://details?id=";
+    if (url.size() <= prefix.size() || url.substr(0, prefix.size()) != prefix) return false;
+    const std::string_view id = url.substr(prefix.size());
+    return std::all_of(id.begin(), id.end(), [](const char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.';
+    });
+}
+
 bool Browser::Open(const std::string_view url) {
-    if (!IsWebAddress(url)) {
-        Log::Error("Browser: refused to open an address that is not http or https: " + std::string(url));
+    if (!IsWebAddress(url) && !IsStoreAddress(url)) {
+        Log::Error("Browser: refused to open an address that is not http, https or a store page: " + std::string(url));
         return false;
     }
     const std::string address(url);

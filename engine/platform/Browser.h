@@ -1,6 +1,7 @@
 #pragma once
-// Opens web addresses in the system browser. Only http and https addresses
-// are opened; anything else is refused with an error line. On desktop the
+// Opens web addresses in the system browser. Only http and https addresses,
+// and store pages "market://details?id=<application id>", are opened;
+// anything else is refused with an error line. On desktop the
 // address goes to "xdg-open" as one argument of an argument vector, never
 // through a shell, so characters such as ; $( ) & are passed on verbatim.
 #include <functional>
@@ -21,6 +22,9 @@ public:
     // "http://" or "https://" (any letter case) followed by a host, and no
     // control characters.
     [[nodiscard]] static bool IsWebAddress(std::string_view url);
+    // "market://details?id=" followed by an application id: letters, digits,
+    // '_' and '.', nothing else.
+    [[nodiscard]] static bool IsStoreAddress(std::string_view url);
 
     // nullptr restores the desktop launcher (posix_spawnp).
     static void SetSpawner(Spawner spawner);

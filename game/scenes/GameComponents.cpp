@@ -7,6 +7,7 @@
 #include "game/fruit/special/SpecialComponents.h"
 #include "game/popups/PopupComponents.h"
 #include "game/scenes/BoxFrame.h"
+#include "game/sdk/SdkComponents.h"
 #include "game/ui/UiComponents.h"
 
 namespace lumora {
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     RegisterSpecialComponents();
     RegisterMainUIComponents();
     RegisterPopupComponents();
+    RegisterSdkComponents();
     FruitArt::RegisterPainters();
     ComponentRegistry::Register<BoxFrame>("BoxFrame", [](BoxFrame& frame, const nlohmann::json& p,
                                                          const TemplateContext&) {

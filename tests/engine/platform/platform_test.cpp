@@ -31,17 +31,19 @@ protected:
     int m_Sink = 0;
 };
 
-TEST_F(BrowserTest, OnlyWebAddressesAreOpened) {
+TEST_F(BrowserTest, OnlyWebAddressesAndStorePagesAreOpened) {
     for (const char* refused : {"", "ftp://example.com", "file:///etc/passwd", "javascript:alert(1)",
-                                "market://details?id=x", "http://", "https:///path", "httpx://a", " http://a.com",
+                                "market://search?q=x", "market://details?id=", "market://details?id=a b",
+                                "market://details?id=a;rm", "http://", "https:///path", "httpx://a", " http://a.com",
                                 "http://a.com/\nrm -rf", "mailto:a@b.c"}) {
         EXPECT_FALSE(Browser::Open(refused)) << refused;
     }
     EXPECT_TRUE(m_Spawned.empty());
-    EXPECT_EQ(m_Errors.size(), 11u);
+    EXPECT_EQ(m_Errors.size(), 14u);
     EXPECT_TRUE(Browser::Open("https://example.com/privacy"));
     EXPECT_TRUE(Browser::Open("HTTP://EXAMPLE.COM"));
-    EXPECT_EQ(m_Spawned.size(), 2u);
+    EXPECT_TRUE(Browser::Open("market://details?id=com.example.game_2"));
+    EXPECT_EQ(m_Spawned.size(), 3u);
 }
 
 TEST_F(BrowserTest, TheAddressIsOneArgumentOfXdgOpenEvenWithShellCharacters) {

@@ -1,0 +1,10 @@
+#include "game/analytics/Impression.h"
+
+#include "game/analytics/StaticStringsEvent.h"
+#include "game/analytics/VelquinAnalyticsManager.h"
+
+namespace lumora {
+
+void Impression::OnEnable() { VelquinAnalyticsManager::DesignEvent(sort, StaticStringsEvent::Impression, position); }
+
+} // namespace lumora
