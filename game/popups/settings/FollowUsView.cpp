@@ -1,9 +1,8 @@
 #include "game/popups/settings/FollowUsView.h"
 
-#include "engine/platform/Browser.h"
 #include "engine/resources/Resources.h"
 #include "game/popups/core/ViewParts.h"
-#include "game/popups/settings/LegalDocuments.h"
+#include "game/sdk/VelquinUtils.h"
 
 namespace lumora {
 
@@ -19,8 +18,7 @@ bool FollowUsView::IsShowing() {
 
 void FollowUsView::Awake() {
     Object& root = GetObject();
-    // Still to be wired: the SDK utilities' address operation for the maker's page.
-    view::OnClick(view::Find<Object>(root, "FollowUsView", "LinkButton"), [] { Browser::Open(LegalDocuments::kMakerPage); });
+    view::OnClick(view::Find<Object>(root, "FollowUsView", "LinkButton"), [] { VelquinUtils::OpenVelquinURL(); });
     view::OnClick(view::Find<Object>(root, "FollowUsView", "OkButton"), [this] {
         GetObject().SetActive(false);
         Object::Destroy(&GetObject());

@@ -6,7 +6,6 @@ namespace lumora {
 struct LegalDocuments {
     static constexpr const char* kPrivacyDocument = "https://lumora.games/privacy";
     static constexpr const char* kUserAgreement = "https://lumora.games/terms";
-    static constexpr const char* kMakerPage = "https://lumora.games";
 };
 
 } // namespace lumora
