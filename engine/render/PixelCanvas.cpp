@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lumora {
 namespace {
@@ -120,6 +121,39 @@ void PixelCanvas::FillRoundedRect(const float x, const float y, const float w, c
     const float cy = y + hy;
     FillShape(x, y, x + w, y + h, paint,
               [=](const float px, const float py) { return RoundedBoxDistance(px - cx, py - cy, hx, hy, r); });
+}
+
+void PixelCanvas::FillPolygon(const std::vector<Vec2>& corners, const Paint& paint) {
+    if (corners.size() < 3) return;
+    float left = corners[0].x;
+    float right = left;
+    float top = corners[0].y;
+    float bottom = top;
+    for (const Vec2& c : corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    FillShape(left, top, right, bottom, paint, [&corners](const float px, const float py) {
+        // Distance to the nearest edge, negative inside (crossings counted along +x).
+        float nearest = std::numeric_limits<float>::max();
+        bool inside = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const Vec2 a = corners[j];
+            const Vec2 b = corners[i];
+            const float ex = b.x - a.x;
+            const float ey = b.y - a.y;
+            const float len2 = ex * ex + ey * ey;
+            const float t = len2 > 0.0f ? Clamp(((px - a.x) * ex + (py - a.y) * ey) / len2, 0.0f, 1.0f) : 0.0f;
+            const float dx = px - (a.x + t * ex);
+            const float dy = py - (a.y + t * ey);
+            nearest = std::min(nearest, dx * dx + dy * dy);
+            if ((a.y > py) != (b.y > py) && px < a.x + (py - a.y) * ex / ey) inside = !inside;
+        }
+        const float d = std::sqrt(nearest);
+        return inside ? -d : d;
+    });
 }
 
 void PixelCanvas::StrokeRoundedRect(const float x, const float y, const float w, const float h,

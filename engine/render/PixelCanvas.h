@@ -3,6 +3,8 @@
 // PixelImage at start-up. Shapes have anti-aliased edges (about one pixel of
 // coverage falloff) and are composited "over" what is already there.
 // Coordinates are pixels, origin top-left, y down; centres may be fractional.
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/render/PixelImage.h"
 
@@ -42,6 +44,8 @@ public:
     void StrokeRoundedRect(float x, float y, float w, float h, float cornerRadius, float thickness, const Paint& paint);
     // A line segment with round caps.
     void FillCapsule(Vec2 a, Vec2 b, float radius, const Paint& paint);
+    // A closed polygon (even-odd rule), its corners in order.
+    void FillPolygon(const std::vector<Vec2>& corners, const Paint& paint);
     // Composites one pixel with a coverage in [0, 1].
     void Blend(int x, int y, Color color, float coverage);
 

@@ -19,6 +19,18 @@ TEST(PixelCanvasTest, ACircleIsSolidInsideClearOutsideAndSoftOnItsEdge) {
     EXPECT_EQ(image.At(30, 20).r, 255);
 }
 
+TEST(PixelCanvasTest, APolygonFillsItsInsideOnlyEvenWhereItFoldsIn) {
+    // A "V" notch: the notch between the two arms stays clear.
+    PixelImage image(40, 40);
+    PixelCanvas canvas(image);
+    canvas.FillPolygon({{0, 0}, {20, 20}, {40, 0}, {40, 40}, {0, 40}}, Paint::Solid({0, 0, 1, 1}));
+    EXPECT_EQ(image.At(20, 35).a, 255); // below the notch
+    EXPECT_EQ(image.At(20, 5).a, 0);    // in the notch
+    EXPECT_EQ(image.At(36, 5).a, 255);  // in the right arm
+    canvas.FillPolygon({{1, 1}, {2, 2}}, Paint::Solid({1, 0, 0, 1})); // not a polygon: nothing
+    EXPECT_EQ(image.At(20, 5).a, 0);
+}
+
 TEST(PixelCanvasTest, ShapesKeepToTheirBounds) {
     struct Case {
         const char* name;
