@@ -26,7 +26,8 @@ int RunDesktop(const Options& options) {
         std::cerr << "lumora: " << error << '\n';
         return 1;
     }
-    SdlServices::Install(true);
+    // The sound device opens while the window does: either can take ~100 ms.
+    SdlServices::AudioOpening audio = SdlServices::OpenAudioAsync();
     SdlWindowHost::Options windowOptions;
     windowOptions.frameWidth = Screen::Width();
     windowOptions.frameHeight = Screen::Height();
@@ -36,6 +37,7 @@ int RunDesktop(const Options& options) {
         Shutdown(scene);
         return 1;
     }
+    SdlServices::Install(std::move(audio));
     BeginLaunchLoading();
     scene.LoadSceneNow(options.scene);
 

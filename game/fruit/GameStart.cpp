@@ -3,6 +3,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/GameManager.h"
 #include "game/popups/withdrawal/ExchangeData.h"
+#include "game/scenes/LaunchPreparation.h"
 
 namespace lumora {
 
@@ -11,6 +12,7 @@ void GameStart::Awake() {
         first = true;
         GameDataManager::Instance().GameDataAwake();
         ExchangeData::Instance().ExchangeDataAwake();
+        LaunchPreparation::PrepareMatchPresentation();
         // The popup manager's data start-up and the loading popup come here.
     }
     GameManager::Instance().Awake(*this);

@@ -168,12 +168,15 @@ SpritePtr PaintPicture(const Picture& picture) {
                                     picture.pixelsPerUnit, picture.border, picture.name);
 }
 
+// Change whenever a board or HUD picture would come out differently.
+constexpr const char* kPainterVersion = "scene-pictures 1";
+
 } // namespace
 
 void ScenePictures::Register() {
     if (SpriteCache::Has(kPictures[0].name)) return;
     for (const Picture& picture : kPictures) {
-        SpriteCache::RegisterPainter(picture.name, [&picture] { return PaintPicture(picture); });
+        SpriteCache::RegisterPainter(picture.name, [&picture] { return PaintPicture(picture); }, kPainterVersion);
     }
 }
 
