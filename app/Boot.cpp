@@ -8,7 +8,9 @@
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
+#include "engine/render/PictureStore.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
 #include "app/MediaTestScene.h"
@@ -28,6 +30,8 @@ bool BootEngine(const Options& options, Scene& scene, std::string& error) {
         return false;
     }
     Prefs::Open(*dataDir); // a damaged store gives its own error line and defaults
+    // Painted pictures are kept between runs: start-up loads them instead of painting.
+    SpriteCache::SetPictureStore(std::make_shared<PictureStore>(*dataDir + "/cache/pictures"));
 
     if (!Screen::SetSize(options.screenWidth, options.screenHeight)) {
         error = "bad screen size";

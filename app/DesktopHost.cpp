@@ -7,15 +7,16 @@
 
 #include "app/Boot.h"
 #include "app/LaunchLoading.h"
-#include "game/sdk/VelquinInitializeSettings.h"
 #include "engine/backends/sdl/SdlServices.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
+#include "engine/core/FrameTiming.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
+#include "game/sdk/VelquinInitializeSettings.h"
 
 namespace lumora::app {
 
@@ -26,7 +27,8 @@ int RunDesktop(const Options& options) {
         std::cerr << "lumora: " << error << '\n';
         return 1;
     }
-    SdlServices::Install(true);
+    // The sound device opens while the window does: either can take ~100 ms.
+    SdlServices::AudioOpening audio = SdlServices::OpenAudioAsync();
     SdlWindowHost::Options windowOptions;
     windowOptions.frameWidth = Screen::Width();
     windowOptions.frameHeight = Screen::Height();
@@ -36,6 +38,7 @@ int RunDesktop(const Options& options) {
         Shutdown(scene);
         return 1;
     }
+    SdlServices::Install(std::move(audio));
     VelquinInitializeSettings::Initialize(); // the SDK layer starts before the first scene
     BeginLaunchLoading();
     scene.LoadSceneNow(options.scene);
@@ -44,13 +47,22 @@ int RunDesktop(const Options& options) {
     const double targetSeconds = 1.0 / std::max(Time::TargetFrameRate(), 1);
     Uint64 last = SDL_GetPerformanceCounter();
     long frame = 0;
+    FrameTiming stats;
+    FrameTiming* const timing = options.frameStats ? &stats : nullptr;
     while (window->PumpEvents() && !Services::QuitRequested()) {
         const Uint64 now = SDL_GetPerformanceCounter();
         // A long stall (window dragged, debugger) must not fling the board forward.
         const double dt = std::min(static_cast<double>(now - last) / frequency, 0.1);
         last = now;
-        scene.Frame(static_cast<float>(dt));
-        SceneRenderer::RenderFrame(scene, window->Renderer());
+        {
+            const ScopedFrameTimer timer(timing, &FrameTiming::AddUpdate);
+            scene.Frame(static_cast<float>(dt));
+        }
+        {
+            const ScopedFrameTimer timer(timing, &FrameTiming::AddDraw);
+            SceneRenderer::RenderFrame(scene, window->Renderer());
+        }
+        stats.FramePresented();
         ++frame;
         if (frame == 1) FinishLaunchLoading();
         if (options.frames >= 0 && frame >= options.frames) break;
@@ -58,6 +70,7 @@ int RunDesktop(const Options& options) {
         if (spent < targetSeconds) SDL_Delay(static_cast<Uint32>((targetSeconds - spent) * 1000.0));
     }
     Shutdown(scene);
+    if (timing != nullptr) std::cerr << stats.Report();
     return 0;
 }
 

@@ -6,16 +6,17 @@
 
 #include "app/Boot.h"
 #include "app/LaunchLoading.h"
-#include "game/sdk/VelquinInitializeSettings.h"
 #include "app/Drawing.h"
 #include "app/scenario/GameProbes.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/sdl/SdlServices.h"
+#include "engine/core/FrameTiming.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "game/data/WrapperRegistry.h"
+#include "game/sdk/VelquinInitializeSettings.h"
 
 namespace lumora::app {
 namespace {
@@ -86,17 +87,28 @@ int RunHeadless(const Options& options) {
     const long last = options.frames >= 0 ? options.frames
                                           : (options.script.empty() ? kFramesWithoutScript : runner.LastFrame());
     int status = 0;
+    FrameTiming stats;
+    FrameTiming* const timing = options.frameStats ? &stats : nullptr;
     for (long frame = 1; frame <= last && !Services::QuitRequested(); ++frame) {
         if (!runner.RunFrame(frame, error)) {
             status = Fail(options.script + ": " + error);
             break;
         }
-        scene.Frame(kFrameSeconds);
+        {
+            const ScopedFrameTimer timer(timing, &FrameTiming::AddUpdate);
+            scene.Frame(kFrameSeconds);
+        }
         if (frame == 1) FinishLaunchLoading();
         if (clock) clock->Advance(kFrameSeconds);
-        if (drawer && options.drawEvery > 0 && frame % options.drawEvery == 0) drawer->Draw(scene);
+        if (drawer && options.drawEvery > 0 && frame % options.drawEvery == 0) {
+            const ScopedFrameTimer timer(timing, &FrameTiming::AddDraw);
+            drawer->Draw(scene);
+        }
+        // Headless, a frame is done once updated (and drawn, when it is drawn at all).
+        stats.FramePresented();
     }
     Shutdown(scene);
+    if (timing != nullptr) std::cerr << stats.Report();
     return status;
 }
 

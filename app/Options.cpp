@@ -29,7 +29,8 @@ bool ParseDouble(const std::string& text, double& out) {
 std::string UsageText() {
     return "usage: lumora [--headless] [--script FILE] [--frames N] [--seed S] [--now UNIX_SECONDS]\n"
            "              [--data-dir DIR] [--screen WxH] [--lang NAME] [--log FILE]\n"
-           "              [--screenshot-dir DIR] [--draw-every N] [--scene NAME] [--quiet]\n";
+           "              [--screenshot-dir DIR] [--draw-every N] [--scene NAME] [--quiet]\n"
+           "              [--frame-stats]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -53,6 +54,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--frame-stats") {
+            o.frameStats = true;
         } else if (a == "--seed") {
             if (!value(v)) return result;
             if (!ParseNumber(v, o.seed)) return {{}, "--seed takes a whole number, not " + v};

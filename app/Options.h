@@ -23,6 +23,7 @@ struct Options {
     int drawEvery = 0;         // headless: also draw every N frames (0: only for screenshots)
     bool quiet = false;        // no log lines on stderr
     std::string scene = "Match"; // the first scene
+    bool frameStats = false;     // print start-up and frame times at exit
 };
 
 struct ParseResult {

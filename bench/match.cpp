@@ -3,8 +3,8 @@
 // (a frame of 1/60 s runs 0 or 1 fixed steps of 0.02 s: 50 steps in 60
 // frames), the first-play guide done. The board is filled by dropping fruits
 // of the five smallest sizes from the fruit templates through the fruit
-// manager until it holds the wanted number and they have rested for two
-// seconds; the held fruit waits above the box as in play. The warning line is
+// manager (with its merge handler, as in play) until it holds the wanted
+// number and they have rested for two seconds; the held fruit waits above the box as in play. The warning line is
 // raised above the box so that no board ends the match; the judge then scans
 // every fruit each frame, its dearest case.
 //
@@ -131,12 +131,13 @@ public:
     }
 
     // Drops fruits of the five smallest sizes (smaller ones more often) at
-    // spread places above the pile until `count` rest on the board. Their
-    // merge handler is taken away: equal neighbours would merge and the board
-    // would never hold a fixed count. The contact step still runs in full for
-    // every touch (for equal sizes it stops after the settle wait, finding no
-    // handler).
-    bool Fill(const int count, std::string& error) {
+    // spread places above the pile until `count` rest on the board. With
+    // `keepMergeHandler` they keep the handler the fruit manager gives them, as
+    // in play: equal neighbours merge and the board is counted once the merges
+    // are done. Merged fruits grow, so the box holds a settled board of about
+    // 25 fruits at most this way; larger boards are filled without the
+    // handler (equal neighbours then stay, which play never has).
+    bool Fill(const int count, const bool keepMergeHandler, std::string& error) {
         FruitManager& fm = Fruits();
         unsigned seed = 2024;
         const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
@@ -153,7 +154,7 @@ public:
                 Fruit* fruit = fm.SpawnFruit(size, nomal, {x, std::max(RestingTop() + 2.0f, kSpawnY), 0.0f},
                                              fm.m_SpawnFruitPosTrans.Get(), true);
                 if (fruit != nullptr) {
-                    fruit->Init(nullptr, nomal);
+                    if (!keepMergeHandler) fruit->Init(nullptr, nomal);
                     fruit->Fall();
                 }
             }
@@ -250,9 +251,11 @@ double Micros(const Clock::time_point start) { return std::chrono::duration<doub
 
 void BM_SettledMatchFrameVsBareBox2D(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const bool keepMergeHandler = state.range(1) != 0;
     MatchBoard board;
     std::string error;
-    if (!board.Fill(count, error)) {
+    if (!board.Fill(count, keepMergeHandler, error) || (keepMergeHandler && MatchBoard::OnBoard() != count)) {
+        if (error.empty()) error = "the board did not keep " + std::to_string(count) + " fruits with merges on";
         state.SkipWithError(error.c_str());
         for (auto _ : state) {
         }
@@ -298,9 +301,21 @@ void BM_SettledMatchFrameVsBareBox2D(benchmark::State& state) {
     state.counters["ratio_per_step"] = Median(steps) > 0.0 ? Median(stepFrames) / Median(steps) : 0.0;
     state.counters["awake_layer"] = AwakeBodies(layerWorld);
     state.counters["awake_raw"] = AwakeBodies(*raw);
+    // What the frame costs above Box2D's own stepping of the same bodies.
+    state.counters["overhead_us_per_frame"] = Mean(frames) - rawPerFrame;
     state.counters["contacts"] = static_cast<double>(PhysicsWorld::Of(board.GetScene()).TouchingCount());
 }
-BENCHMARK(BM_SettledMatchFrameVsBareBox2D)->Arg(0)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
+// Second argument: 1 keeps the merge handler (as in play), 0 takes it away.
+BENCHMARK(BM_SettledMatchFrameVsBareBox2D)
+    ->ArgNames({"fruits", "merging"})
+    ->Args({0, 1})
+    ->Args({25, 1})
+    ->Args({25, 0})
+    ->Args({50, 0})
+    ->Args({100, 0})
+    ->Args({200, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kRounds);
 
 } // namespace
 } // namespace lumora

@@ -15,6 +15,9 @@ class Object;
 class Scene;
 struct Collision2D;
 
+// The kinds of contact report, as bits of Component::ContactKinds().
+enum class ContactKind : unsigned { Enter = 1u, Stay = 2u, Exit = 4u };
+
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
@@ -59,7 +62,10 @@ public:
     // own contact handlers (found when the component is added): the frame loop
     // and the contact reports pass by the others.
     [[nodiscard]] bool HasFrameHooks() const { return m_FrameHooks; }
-    [[nodiscard]] bool HasContactHooks() const { return m_ContactHooks; }
+    [[nodiscard]] bool HasContactHooks() const { return m_ContactKinds != 0; }
+    // Whether the type has its own handler for this kind: the contact reports
+    // send each kind only to components that handle it.
+    [[nodiscard]] bool HearsContact(ContactKind kind) const { return (m_ContactKinds & static_cast<unsigned>(kind)) != 0; }
 
 private:
     friend class Object;
@@ -71,7 +77,7 @@ private:
     bool m_EnabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool m_Destroyed = false;
     bool m_FrameHooks = true;
-    bool m_ContactHooks = true;
+    unsigned m_ContactKinds = 7u; // every kind until AddComponent knows the type
     std::vector<RoutineHandle> m_Routines;
 };
 

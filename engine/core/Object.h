@@ -30,11 +30,20 @@ constexpr bool KeepsFrameHooks = requires {
     requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
 };
 template <typename T>
-constexpr bool KeepsContactHooks = requires {
-    requires std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Component::*)(const Collision2D&)>;
-    requires std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)>;
-    requires std::is_same_v<decltype(&T::OnCollisionExit2D), void (Component::*)(const Collision2D&)>;
-};
+constexpr bool KeepsEnterHook =
+    requires { requires std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Component::*)(const Collision2D&)>; };
+template <typename T>
+constexpr bool KeepsStayHook =
+    requires { requires std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)>; };
+template <typename T>
+constexpr bool KeepsExitHook =
+    requires { requires std::is_same_v<decltype(&T::OnCollisionExit2D), void (Component::*)(const Collision2D&)>; };
+template <typename T>
+constexpr bool KeepsContactHooks = KeepsEnterHook<T> && KeepsStayHook<T> && KeepsExitHook<T>;
+// Which contact reports a type has handlers of its own for (ContactKind bits).
+template <typename T>
+constexpr unsigned ContactKindsOf = (KeepsEnterHook<T> ? 0u : 1u) | (KeepsStayHook<T> ? 0u : 2u) |
+                                    (KeepsExitHook<T> ? 0u : 4u);
 } // namespace detail
 
 class Object : public std::enable_shared_from_this<Object> {
@@ -100,7 +109,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         component->m_FrameHooks = !detail::KeepsFrameHooks<T>;
-        component->m_ContactHooks = !detail::KeepsContactHooks<T>;
+        component->m_ContactKinds = detail::ContactKindsOf<T>;
         T& ref = *component;
         Attach(std::move(component));
         return ref;

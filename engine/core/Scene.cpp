@@ -81,7 +81,17 @@ int Scene::AddSystem(const FramePhase phase, System system) {
 }
 
 void Scene::RemoveSystem(const int id) {
-    std::erase_if(m_Systems, [id](const SystemEntry& e) { return e.id == id; });
+    if (m_SystemsRunning == 0) {
+        std::erase_if(m_Systems, [id](const SystemEntry& e) { return e.id == id; });
+        return;
+    }
+    // A system may remove itself or another while running: marked now (its
+    // function may be the one running), erased after.
+    for (SystemEntry& e : m_Systems) {
+        if (e.id != id) continue;
+        e.id = 0;
+        m_SystemsRemoved = true;
+    }
 }
 
 void Scene::RegisterScene(const std::string& name, Builder builder) { m_Builders[name] = std::move(builder); }
@@ -314,7 +324,12 @@ void Scene::Clear() {
     FlushDestroyed();
     m_Routines.clear();
     m_PendingStart.clear();
-    m_Systems.clear();
+    if (m_SystemsRunning == 0) {
+        m_Systems.clear();
+    } else {
+        for (SystemEntry& e : m_Systems) e.id = 0; // from inside a system: erased once it returns
+        m_SystemsRemoved = true;
+    }
 }
 
 // ---- routines ----------------------------------------------------------------
@@ -376,12 +391,19 @@ void Scene::TickRoutines() {
 // ---- frame -------------------------------------------------------------------
 
 void Scene::RunSystems(const FramePhase phase) {
-    const auto systems = m_Systems; // a system may add or remove systems
-    for (const auto& s : systems) {
-        if (s.phase == phase) {
-            s.system();
-            FlushDestroyed();
-        }
+    // No copy of the list: systems added meanwhile wait for the next phase of
+    // their kind, removed ones are skipped.
+    const std::size_t count = m_Systems.size();
+    ++m_SystemsRunning;
+    for (std::size_t i = 0; i < count && i < m_Systems.size(); ++i) {
+        const SystemEntry& entry = m_Systems[i];
+        if (entry.phase != phase || entry.id == 0) continue;
+        entry.system();
+        FlushDestroyed();
+    }
+    if (--m_SystemsRunning == 0 && m_SystemsRemoved) {
+        m_SystemsRemoved = false;
+        std::erase_if(m_Systems, [](const SystemEntry& e) { return e.id == 0; });
     }
 }
 

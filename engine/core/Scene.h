@@ -12,6 +12,7 @@
 //   LateUpdate, PostLateUpdate systems (tweens, UI layout)
 //   pending scene load
 // Drawing happens after the frame, by the host.
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -105,7 +106,10 @@ private:
         FramePhase phase;
         System system;
     };
-    std::vector<SystemEntry> m_Systems;
+    // A deque: systems added while one runs leave the running one in place.
+    std::deque<SystemEntry> m_Systems;
+    int m_SystemsRunning = 0;       // nesting depth of RunSystems
+    bool m_SystemsRemoved = false;  // entries emptied while running, erased afterwards
     int m_NextSystemId = 0;
     std::map<std::string, Builder> m_Builders;
     std::string m_ActiveScene;

@@ -96,12 +96,22 @@ void ContactReports::QueueStays() {
     for (Touch& touch : m_Touches) {
         if (touch.enteredAt == m_Step) continue;
         const b2Contact& contact = *touch.pair.contact;
-        // A contact between sleeping bodies is as it was.
-        if (contact.GetFixtureA()->GetBody()->IsAwake() || contact.GetFixtureB()->GetBody()->IsAwake()) {
-            TakeSnapshot(contact, touch.pair.snapshot);
-        }
+        // Between sleeping bodies a contact is as it was and nothing hears of it,
+        // as in the host engine: a resting pile costs no reports. Bodies wake
+        // when anything touches, moves or changes them, and the reports resume.
+        if (!contact.GetFixtureA()->GetBody()->IsAwake() && !contact.GetFixtureB()->GetBody()->IsAwake()) continue;
+        TakeSnapshot(contact, touch.pair.snapshot); // also the last contact seen for its exit
+        if (!HearsStay(touch.pair.a, touch.pair.aliveA) && !HearsStay(touch.pair.b, touch.pair.aliveB)) continue;
         m_Reports.push_back({Kind::Stay, &touch.pair});
     }
+}
+
+bool ContactReports::HearsStay(const Collider2D* collider, const std::weak_ptr<Component>& alive) {
+    if (alive.expired() || collider == nullptr || collider->ObjectPtr() == nullptr) return false;
+    for (const auto& component : collider->GetObject().Components()) {
+        if (component->HearsContact(ContactKind::Stay)) return true;
+    }
+    return false;
 }
 
 bool ContactReports::MayTouch(const Collider2D& collider) {
@@ -158,14 +168,21 @@ void ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak
     collision.relativeVelocity = selfIsB ? snapshot.relativeVelocity * -1.0f : snapshot.relativeVelocity;
 
     void (Component::*hook)(const Collision2D&) = &Component::OnCollisionStay2D;
-    if (kind == Kind::Enter) hook = &Component::OnCollisionEnter2D;
-    if (kind == Kind::Exit) hook = &Component::OnCollisionExit2D;
+    ContactKind heard = ContactKind::Stay;
+    if (kind == Kind::Enter) {
+        hook = &Component::OnCollisionEnter2D;
+        heard = ContactKind::Enter;
+    }
+    if (kind == Kind::Exit) {
+        hook = &Component::OnCollisionExit2D;
+        heard = ContactKind::Exit;
+    }
 
     Object& object = self.GetObject();
     // By index: a handler may add components to its own object.
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component* component = object.Components()[i].get();
-        if (component->IsDestroyed() || !component->HasContactHooks()) continue;
+        if (component->IsDestroyed() || !component->HearsContact(heard)) continue;
         (component->*hook)(collision);
         if (selfAlive.expired()) return; // a handler freed the receiver
     }

@@ -2,8 +2,8 @@
 // Collects Box2D's begin and end of contact while the world steps (and while
 // game code removes fixtures), and after the step delivers, on the main loop,
 // OnCollisionEnter2D when a contact begins, OnCollisionStay2D at every later
-// step while it lasts and OnCollisionExit2D when it ends, to the components of
-// both objects. Nothing is delivered from inside Box2D: every report is taken
+// step while it lasts and either body is awake, and OnCollisionExit2D when it
+// ends, to the components of both objects that handle that kind. Nothing is delivered from inside Box2D: every report is taken
 // as a snapshot first, so a handler may disable colliders, change body types or
 // destroy objects; reports to a side that has meanwhile been destroyed,
 // disabled or deactivated are dropped.
@@ -74,6 +74,8 @@ private:
     static void TakeSnapshot(const b2Contact& contact, Snapshot& out);
     static bool MayTouch(const Collider2D& collider);
     static bool MayHearExit(const Collider2D& collider);
+    // Whether a component of the collider's object handles stay reports.
+    static bool HearsStay(const Collider2D* collider, const std::weak_ptr<Component>& alive);
     static void SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
                        const Snapshot& snapshot, bool selfIsB, Kind kind);
 

@@ -63,6 +63,11 @@ public:
     virtual const GlyphInfo& Glyph(FontHandle font, char32_t codepoint) = 0;
     [[nodiscard]] virtual float Kerning(FontHandle font, char32_t left, char32_t right) = 0;
 
+    // What glyph pictures of a family are drawn from (font files with their sizes and
+    // times), for keeping painted text between runs; empty when there are no glyph
+    // pictures or their source is unknown: such text is painted each run.
+    [[nodiscard]] virtual std::string GlyphSource(std::string_view /*family*/, FontStyle /*style*/) const { return {}; }
+
     // Width of one line of UTF-8 text in pixels (advances plus kerning).
     float MeasureText(FontHandle font, std::string_view utf8);
 };

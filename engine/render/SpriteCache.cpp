@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureStore.h"
 #include "engine/resources/Resources.h"
 
 namespace lumora {
@@ -12,9 +13,30 @@ std::map<std::string, SpritePtr, std::less<>>& SpriteCache::Sprites() {
     return sprites;
 }
 
-std::map<std::string, std::function<SpritePtr()>, std::less<>>& SpriteCache::Painters() {
-    static std::map<std::string, std::function<SpritePtr()>, std::less<>> painters;
+std::map<std::string, SpriteCache::Painter, std::less<>>& SpriteCache::Painters() {
+    static std::map<std::string, Painter, std::less<>> painters;
     return painters;
+}
+
+namespace {
+std::shared_ptr<const PictureStore>& Store() {
+    static std::shared_ptr<const PictureStore> store;
+    return store;
+}
+} // namespace
+
+void SpriteCache::SetPictureStore(std::shared_ptr<const PictureStore> store) { Store() = std::move(store); }
+
+SpritePtr SpriteCache::Paint(const std::string_view name, const Painter& painter) {
+    const auto& store = Store();
+    const std::string version = store && painter.version ? painter.version() : std::string();
+    const bool kept = !version.empty();
+    if (kept) {
+        if (SpritePtr stored = store->Load(name, version)) return stored;
+    }
+    SpritePtr sprite = painter.paint();
+    if (kept && sprite) store->Save(name, version, *sprite);
+    return sprite;
 }
 
 SpritePtr SpriteCache::Get(const std::string_view name) {
@@ -23,7 +45,7 @@ SpritePtr SpriteCache::Get(const std::string_view name) {
 
     SpritePtr sprite;
     if (const auto painter = Painters().find(name); painter != Painters().end()) {
-        sprite = painter->second();
+        sprite = Paint(name, painter->second);
     } else if (const auto path = Resources::FilePath("Sprites/" + std::string(name) + ".png")) {
         if (auto texture = Texture::Load(*path)) sprite = Sprite::Create(std::move(texture), std::string(name));
     }
@@ -44,9 +66,17 @@ bool SpriteCache::Has(const std::string_view name) {
 
 void SpriteCache::Register(std::string name, SpritePtr sprite) { Sprites().insert_or_assign(std::move(name), std::move(sprite)); }
 
-void SpriteCache::RegisterPainter(std::string name, std::function<SpritePtr()> painter) {
+void SpriteCache::RegisterPainter(std::string name, std::function<SpritePtr()> painter, std::string version) {
     Sprites().erase(name);
-    Painters().insert_or_assign(std::move(name), std::move(painter));
+    std::function<std::string()> versionOf;
+    if (!version.empty()) versionOf = [version = std::move(version)] { return version; };
+    Painters().insert_or_assign(std::move(name), Painter{std::move(painter), std::move(versionOf)});
+}
+
+void SpriteCache::RegisterVersionedPainter(std::string name, std::function<SpritePtr()> painter,
+                                           std::function<std::string()> version) {
+    Sprites().erase(name);
+    Painters().insert_or_assign(std::move(name), Painter{std::move(painter), std::move(version)});
 }
 
 void SpriteCache::Clear() {

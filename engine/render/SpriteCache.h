@@ -5,10 +5,15 @@
 // one error line per name.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/render/Sprite.h"
+
+namespace lumora {
+class PictureStore;
+}
 
 namespace lumora {
 
@@ -18,13 +23,28 @@ public:
     [[nodiscard]] static bool Has(std::string_view name);
     // Registers (or replaces) a sprite under a name.
     static void Register(std::string name, SpritePtr sprite);
-    // A painter runs on first use of the name (keeps start-up cheap).
-    static void RegisterPainter(std::string name, std::function<SpritePtr()> painter);
+    // A painter runs on first use of the name (keeps start-up cheap). With a
+    // version and a picture store, its picture is kept on disk under that
+    // version and loaded instead of painted while the version stays the same:
+    // change the version whenever the painter's output changes.
+    static void RegisterPainter(std::string name, std::function<SpritePtr()> painter, std::string version = {});
+    // The same with a version known only when the picture is first asked for (it
+    // may depend on services installed after registration); an empty answer keeps
+    // the picture off the disk.
+    static void RegisterVersionedPainter(std::string name, std::function<SpritePtr()> painter,
+                                         std::function<std::string()> version);
+    // Where painted pictures are kept between runs (none: always painted).
+    static void SetPictureStore(std::shared_ptr<const PictureStore> store);
     static void Clear();
 
 private:
     static std::map<std::string, SpritePtr, std::less<>>& Sprites();
-    static std::map<std::string, std::function<SpritePtr()>, std::less<>>& Painters();
+    struct Painter {
+        std::function<SpritePtr()> paint;
+        std::function<std::string()> version;
+    };
+    static std::map<std::string, Painter, std::less<>>& Painters();
+    static SpritePtr Paint(std::string_view name, const Painter& painter);
 };
 
 } // namespace lumora

@@ -226,6 +226,11 @@ SpritePtr PaintSprite(const std::string& name, const std::function<void(PixelCan
 
 } // namespace
 
+namespace {
+// Change whenever a fruit picture or the badge would come out differently.
+constexpr const char* kPainterVersion = "fruit-art 1";
+} // namespace
+
 void FruitArt::RegisterPainters() {
     using Painter = void (*)(PixelCanvas&);
     static constexpr std::array<Painter, SUM_COUNT> kFruits{Cherry, Strawberry, Grape, Tangerine, Lemon, Apple,
@@ -233,9 +238,10 @@ void FruitArt::RegisterPainters() {
     for (int i = 0; i < SUM_COUNT; ++i) {
         const std::string name = std::string("Fruits/") + FruitSeriesTypeName(static_cast<FruitSeriesType>(i));
         const Painter painter = kFruits[static_cast<std::size_t>(i)];
-        SpriteCache::RegisterPainter(name, [name, painter] { return PaintSprite(name, painter); });
+        SpriteCache::RegisterPainter(name, [name, painter] { return PaintSprite(name, painter); }, kPainterVersion);
     }
-    SpriteCache::RegisterPainter("Fruits/FragmentBadge", [] { return PaintSprite("Fruits/FragmentBadge", FragmentBadge); });
+    SpriteCache::RegisterPainter(
+        "Fruits/FragmentBadge", [] { return PaintSprite("Fruits/FragmentBadge", FragmentBadge); }, kPainterVersion);
 }
 
 } // namespace lumora

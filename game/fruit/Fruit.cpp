@@ -121,6 +121,24 @@ float Fruit::GetRadiusByScale() const {
     return scaled + scaled / 10.0f;
 }
 
+float Fruit::TopY() {
+    const Object& object = GetObject();
+    const Rigidbody2D* body = Body();
+    // Only a body asleep in the world rests; the object's own pose is the key
+    // (fruits sit under the board's world object, which does not move).
+    const bool resting = body != nullptr && body->BodyType() != RigidbodyType2D::Static && !body->IsAwake();
+    const Vec3 position = object.LocalPosition();
+    const Vec3 scale = object.LocalScale();
+    const float rotation = object.LocalRotation();
+    if (resting && m_Top.valid && m_Top.localPosition == position && m_Top.localScale == scale &&
+        m_Top.localRotation == rotation) {
+        return m_Top.top;
+    }
+    const float top = object.Position().y + Collider()->Bounds().Extents().x;
+    m_Top = {resting, position, scale, rotation, top};
+    return top;
+}
+
 void Fruit::OnFreeze() {
     Log::Info(FruitSeriesTypeName(m_FruitSeriesType) + " 冻上了，but 带碰撞");
     freeze = true;
@@ -135,6 +153,9 @@ void Fruit::Unfreeze() {
 
 void Fruit::ResetCompound() {
     if (ObjectPtr() == nullptr || IsDestroyed() || GetObject().IsDestroyed() || !GetObject().ActiveInHierarchy()) return;
+    // Sleeping bodies hear no stay reports: the fruit wakes so that an equal
+    // neighbour it still touches asks for the merge again.
+    if ((compounded || startWait) && Body() != nullptr) Body()->WakeUp();
     if (compounded) {
         compounded = false;
         Log::Error("本该合成，但 未合成 id=" + std::to_string(id) + "，compounded==true，重置 compounded");

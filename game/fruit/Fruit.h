@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/fruit/FruitTypes.h"
 
@@ -70,6 +71,11 @@ public:
     // Dynamic body, collider on.
     void EnableFruit();
     void Fall();
+    // World height of the top of the collider (the collider must exist). A
+    // sleeping fruit that nothing has moved answers its last figure: the judge
+    // asks every frame, and a resting pile would otherwise cost a world
+    // transform per fruit.
+    [[nodiscard]] float TopY();
     // Scaled collider radius plus 10 %; 4 with an error line when collider or object is missing.
     [[nodiscard]] float GetRadiusByScale() const;
     void OnFreeze();
@@ -89,6 +95,14 @@ private:
     Ref<Rigidbody2D> m_Body;
     Ref<CircleCollider2D> m_Collider;
     Ref<CollectionControl> m_collectionControl;
+    struct TopCache {
+        bool valid = false;
+        Vec3 localPosition;
+        Vec3 localScale;
+        float localRotation = 0.0f;
+        float top = 0.0f;
+    };
+    TopCache m_Top;
 };
 
 } // namespace lumora

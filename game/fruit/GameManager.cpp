@@ -40,7 +40,7 @@ void ForEachCountedFruit(const FruitManager& fruits, const float lineY, Visit vi
             continue;
         }
         if (!collider->Enabled()) continue;
-        const float top = fruit->GetObject().Position().y + collider->Bounds().Extents().x;
+        const float top = fruit->TopY();
         if (visit(*fruit, lineY - top)) return;
     }
 }

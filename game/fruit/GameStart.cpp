@@ -4,6 +4,7 @@
 #include "game/fruit/GameManager.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/withdrawal/ExchangeData.h"
+#include "game/scenes/LaunchPreparation.h"
 
 namespace lumora {
 
@@ -15,6 +16,7 @@ void GameStart::Awake() {
         PopManager::Instance().DataAwake();
         // Still to be wired: PopManager::Instance().Show(PopType::LoadingPopUp, {}) once the
         // loading popup exists; until then the host's launch loading stands for it.
+        LaunchPreparation::PrepareMatchPresentation();
     }
     GameManager::Instance().Awake(*this);
     // The user-info manager subscribes to the server's user-info answers here.

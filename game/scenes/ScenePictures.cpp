@@ -179,6 +179,9 @@ const Picture* FindPicture(const std::string_view name) {
     return nullptr;
 }
 
+// Change whenever a board or HUD picture would come out differently.
+constexpr const char* kPainterVersion = "scene-pictures 1";
+
 } // namespace
 
 SpritePtr ScenePictures::PaintForSize(const std::string_view name, const Vec2 worldSize) {
@@ -197,7 +200,7 @@ SpritePtr ScenePictures::PaintForSize(const std::string_view name, const Vec2 wo
 void ScenePictures::Register() {
     if (SpriteCache::Has(kPictures[0].name)) return;
     for (const Picture& picture : kPictures) {
-        SpriteCache::RegisterPainter(picture.name, [&picture] { return PaintPicture(picture); });
+        SpriteCache::RegisterPainter(picture.name, [&picture] { return PaintPicture(picture); }, kPainterVersion);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cctype>
 
 #include "engine/backends/sdl/FontFiles.h"
@@ -64,6 +65,27 @@ SdlFontProvider::~SdlFontProvider() {
     for (auto& font : m_Fonts) {
         for (TTF_Font* f : font->chain) TTF_CloseFont(f);
     }
+}
+
+std::string SdlFontProvider::GlyphSource(const std::string_view family, const FontStyle style) const {
+    // The same chain LoadFont opens: the first file of the family and of each fallback.
+    std::vector<std::string> families{std::string(family.empty() ? Fonts::kDefaultFamily : family)};
+    for (const auto& fallback : FontFiles::FallbackFamilies()) {
+        if (Lowered(fallback) != Lowered(families.front())) families.push_back(fallback);
+    }
+    SDL_version ttf{};
+    SDL_TTF_VERSION(&ttf);
+    std::string source = "sdl_ttf " + std::to_string(ttf.major) + "." + std::to_string(ttf.minor) + "." +
+                         std::to_string(ttf.patch);
+    for (const auto& name : families) {
+        const auto files = FontFiles::Find(name, style);
+        if (files.empty()) continue;
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(files.front(), ec);
+        const auto time = std::filesystem::last_write_time(files.front(), ec).time_since_epoch().count();
+        source += "|" + files.front() + ":" + std::to_string(size) + ":" + std::to_string(time);
+    }
+    return source;
 }
 
 FontHandle SdlFontProvider::LoadFont(const std::string_view family, const int pixelSize, const FontStyle style) {

@@ -29,6 +29,7 @@ public:
     [[nodiscard]] FontMetrics Metrics(FontHandle font) const override;
     const GlyphInfo& Glyph(FontHandle font, char32_t codepoint) override;
     [[nodiscard]] float Kerning(FontHandle font, char32_t left, char32_t right) override;
+    [[nodiscard]] std::string GlyphSource(std::string_view family, FontStyle style) const override;
 
 private:
     struct GlyphEntry {

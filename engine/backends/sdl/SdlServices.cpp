@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/SdlServices.h"
 
+#include <SDL.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/backends/sdl/SdlFontProvider.h"
@@ -9,23 +11,39 @@
 
 namespace lumora {
 
-SdlServices::Installed SdlServices::Install(const bool withAudio) {
-    Installed installed;
+namespace {
+
+SdlServices::Installed InstallWith(std::shared_ptr<IAudioBackend> audio, const bool withAudio) {
+    SdlServices::Installed installed;
     SdlImageCodec::Install();
     if (auto fonts = SdlFontProvider::Create()) {
         Fonts::SetProvider(fonts);
         installed.fonts = std::move(fonts);
     }
-    std::shared_ptr<IAudioBackend> audio;
-    if (withAudio) {
-        audio = SdlMixerBackend::Create();
-        if (!audio) Log::Warning("SdlServices: no audio device, sound is silent");
-    }
+    if (withAudio && !audio) Log::Warning("SdlServices: no audio device, sound is silent");
     installed.realAudio = audio != nullptr;
     if (!audio) audio = std::make_shared<SilentAudioBackend>();
     Audio::SetBackend(audio);
     installed.audio = std::move(audio);
     return installed;
+}
+
+} // namespace
+
+SdlServices::Installed SdlServices::Install(const bool withAudio) {
+    std::shared_ptr<IAudioBackend> audio;
+    if (withAudio) audio = SdlMixerBackend::Create();
+    return InstallWith(std::move(audio), withAudio);
+}
+
+SdlServices::AudioOpening SdlServices::OpenAudioAsync() {
+    SDL_Init(0); // SDL's own start-up on the main thread; the thread below adds audio only
+    return std::async(std::launch::async, []() -> std::shared_ptr<IAudioBackend> { return SdlMixerBackend::Create(); });
+}
+
+SdlServices::Installed SdlServices::Install(AudioOpening audio) {
+    std::shared_ptr<IAudioBackend> opened = audio.valid() ? audio.get() : nullptr;
+    return InstallWith(std::move(opened), true);
 }
 
 } // namespace lumora

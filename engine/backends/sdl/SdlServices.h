@@ -2,6 +2,7 @@
 // One call that installs the SDL-based services: the picture codec, the
 // font service and (when asked and a device exists) SDL_mixer sound, falling
 // back to the silent backend.
+#include <future>
 #include <memory>
 
 namespace lumora {
@@ -17,6 +18,16 @@ public:
         bool realAudio = false;
     };
     static Installed Install(bool withAudio);
+
+    using AudioOpening = std::future<std::shared_ptr<IAudioBackend>>;
+    // Starts opening the sound device on a thread of its own. Opening can take
+    // about 100 ms (a sound server that is not running is looked for, and
+    // started when it can be), so the window opens meanwhile. Call on the main
+    // thread before the window: SDL is set up here first, so that the other
+    // thread only touches the audio subsystem.
+    [[nodiscard]] static AudioOpening OpenAudioAsync();
+    // The same as Install(true) with a device being opened: waits for it.
+    static Installed Install(AudioOpening audio);
 };
 
 } // namespace lumora

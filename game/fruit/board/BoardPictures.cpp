@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/render/Font.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/Texture.h"
@@ -204,20 +205,39 @@ const std::vector<std::string>& BoardPictures::ComboTimesNames() {
     return names;
 }
 
+namespace {
+
+// Change whenever an effect picture or a word would come out differently.
+constexpr const char* kPainterVersion = "board-pictures 1";
+
+// Words also depend on the glyphs they are drawn from; without glyph pictures
+// (or with an unknown source) they are painted every run.
+std::string WordVersion() {
+    const std::string glyphs = Fonts::Provider().GlyphSource(Fonts::kDefaultFamily, FontStyle::Bold);
+    return glyphs.empty() ? std::string() : std::string(kPainterVersion) + "|" + glyphs;
+}
+
+} // namespace
+
+const std::vector<std::string>& BoardPictures::EffectNames() {
+    static const std::vector<std::string> names{"EffectSpark", "EffectBubble", "EffectRing",
+                                                "EffectFlash", "EffectStar",   "EffectLine"};
+    return names;
+}
+
 void BoardPictures::Register() {
     // Once per sprite cache (tests clear it).
     if (SpriteCache::Has("EffectSpark")) return;
-    SpriteCache::RegisterPainter("EffectSpark", Spark);
-    SpriteCache::RegisterPainter("EffectBubble", Bubble);
-    SpriteCache::RegisterPainter("EffectRing", Ring);
-    SpriteCache::RegisterPainter("EffectFlash", Flash);
-    SpriteCache::RegisterPainter("EffectStar", Star);
-    SpriteCache::RegisterPainter("EffectLine", Line);
+    using Painter = SpritePtr (*)();
+    constexpr std::array<Painter, 6> kEffects{Spark, Bubble, Ring, Flash, Star, Line};
+    for (std::size_t i = 0; i < kEffects.size(); ++i) {
+        SpriteCache::RegisterPainter(EffectNames()[i], kEffects[i], kPainterVersion);
+    }
     for (std::size_t i = 0; i < kWords.size(); ++i) {
-        SpriteCache::RegisterPainter(ComboWordNames()[i], [i] { return Word(i); });
+        SpriteCache::RegisterVersionedPainter(ComboWordNames()[i], [i] { return Word(i); }, WordVersion);
     }
     for (int t = kFirstTimes; t <= kLastTimes; ++t) {
-        SpriteCache::RegisterPainter("ComboTimes" + std::to_string(t), [t] { return Times(t); });
+        SpriteCache::RegisterVersionedPainter("ComboTimes" + std::to_string(t), [t] { return Times(t); }, WordVersion);
     }
 }
 

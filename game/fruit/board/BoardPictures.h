@@ -16,6 +16,7 @@ public:
     // Registers the painters (once; later calls do nothing).
     static void Register();
 
+    [[nodiscard]] static const std::vector<std::string>& EffectNames();
     [[nodiscard]] static const std::vector<std::string>& ComboWordNames();
     [[nodiscard]] static const std::vector<std::string>& ComboTimesNames();
     [[nodiscard]] static std::vector<SpritePtr> ComboWordSprites();

@@ -212,21 +212,77 @@ TEST_F(ContactTest, AnInactiveObjectsBodyNeitherMovesNorTouches) {
     EXPECT_NEAR(Y(parked), 1.5f, 0.02f) << "falls again and lands on the other ball";
 }
 
-TEST_F(ContactTest, LockedBodiesKeepTouchingEachOtherAndReportEveryStep) {
+TEST_F(ContactTest, LockedBodiesKeepTouchingEachOtherAndReportWhileAwake) {
     Object& left = Ball("left", {0.0f, 2.0f});
     Object& right = Ball("right", {0.95f, 2.0f});
     for (Object* o : {&left, &right}) {
         Body(*o).SetConstraints(RigidbodyConstraints2D::FreezeAll);
         Log(*o);
     }
-    Steps(50);
+    Steps(100);
     EXPECT_EQ(left.Position(), (Vec3{0.0f, 2.0f, 0.0f}));
     EXPECT_EQ(right.Position(), (Vec3{0.95f, 2.0f, 0.0f}));
-    Lines expected{"enter right"};
-    expected.insert(expected.end(), 49, "stay right");
-    EXPECT_EQ(LogOf("left"), expected);
-    EXPECT_EQ(LogOf("right").size(), 50U);
     EXPECT_TRUE(Shape(left).IsTouching(Shape(right)));
+    EXPECT_FALSE(Body(left).IsAwake());
+    const Lines& seen = LogOf("left");
+    EXPECT_EQ(Runs(seen), (Lines{"enter right", "stay right"}));
+    EXPECT_LT(seen.size(), 100U) << "no stays once both sleep";
+    EXPECT_EQ(LogOf("right").size(), seen.size());
+}
+
+// A sleeping pile hears nothing; waking either body of a pair resumes its
+// stays until it sleeps again, and ending the contact still reports its exit.
+TEST_F(ContactTest, SleepingPairsHearNoStaysUntilABodyWakes) {
+    Log(Floor());
+    Object& ball = Ball("ball", {0.0f, 0.5f});
+    Log(ball);
+    Steps(150);
+    ASSERT_FALSE(Body(ball).IsAwake());
+    Lines& seen = LogOf("ball");
+    const std::size_t asleep = seen.size();
+    Steps(20);
+    EXPECT_EQ(seen.size(), asleep) << "a sleeping contact is not reported";
+
+    Body(ball).WakeUp();
+    Steps(5);
+    EXPECT_EQ(seen.size(), asleep + 5);
+    EXPECT_EQ(seen.back(), "stay floor");
+
+    Steps(150);
+    ASSERT_FALSE(Body(ball).IsAwake());
+    ball.SetPosition({0.0f, 5.0f, 0.0f}); // moved by game code: wakes and leaves
+    Steps(1);
+    EXPECT_EQ(seen.back(), "exit floor");
+    EXPECT_EQ(LogOf("floor").back(), "exit ball");
+}
+
+// Each kind goes only to components that handle it; stays are not even
+// queued for a pair whose objects have no stay handler.
+class EnterOnly final : public Component {
+public:
+    void OnCollisionEnter2D(const Collision2D& /*c*/) override { ++enters; }
+    int enters = 0;
+};
+class StayOnly final : public Component {
+public:
+    void OnCollisionStay2D(const Collision2D& /*c*/) override { ++stays; }
+    int stays = 0;
+};
+
+TEST_F(ContactTest, EachKindReachesOnlyComponentsThatHandleIt) {
+    Floor();
+    Object& ball = Ball("ball", {0.0f, 0.6f});
+    auto& enter = ball.AddComponent<EnterOnly>();
+    auto& stay = ball.AddComponent<StayOnly>();
+    EXPECT_TRUE(enter.HearsContact(ContactKind::Enter));
+    EXPECT_FALSE(enter.HearsContact(ContactKind::Stay));
+    EXPECT_FALSE(stay.HearsContact(ContactKind::Exit));
+    Steps(10);
+    EXPECT_EQ(enter.enters, 1);
+    EXPECT_GT(stay.stays, 0);
+    ball.SetPosition({0.0f, 5.0f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(enter.enters, 1);
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#include "engine/core/FrameTiming.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace lumora {
+namespace {
+
+// Built with the other static objects of the process, before main runs.
+const FrameTiming::Clock::time_point s_ProcessStart = FrameTiming::Clock::now();
+
+double Milliseconds(const FrameTiming::Clock::duration spent) {
+    return std::chrono::duration<double, std::milli>(spent).count();
+}
+
+std::string Line(const char* what, const FrameTimeSummary& s) {
+    char text[160];
+    if (s.count == 0) {
+        std::snprintf(text, sizeof text, "frame-stats: %-6s no frames\n", what);
+    } else {
+        std::snprintf(text, sizeof text, "frame-stats: %-6s %zu frames, median %.3f ms, p99 %.3f ms, worst %.3f ms\n",
+                      what, s.count, s.medianMs, s.p99Ms, s.worstMs);
+    }
+    return text;
+}
+
+} // namespace
+
+double FrameTiming::Percentile(std::vector<double> samples, const double fraction) {
+    if (samples.empty()) return 0.0;
+    const double clamped = std::clamp(fraction, 0.0, 1.0);
+    const auto rank = static_cast<std::size_t>(std::ceil(clamped * static_cast<double>(samples.size())));
+    const std::size_t at = rank == 0 ? 0 : rank - 1;
+    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(at), samples.end());
+    return samples[at];
+}
+
+FrameTimeSummary FrameTiming::Summarise(const std::vector<double>& samplesMs) {
+    FrameTimeSummary s;
+    s.count = samplesMs.size();
+    if (s.count == 0) return s;
+    s.medianMs = Percentile(samplesMs, 0.5);
+    s.p99Ms = Percentile(samplesMs, 0.99);
+    s.worstMs = *std::max_element(samplesMs.begin(), samplesMs.end());
+    return s;
+}
+
+FrameTiming::Clock::time_point FrameTiming::ProcessStart() { return s_ProcessStart; }
+
+void FrameTiming::AddUpdate(const Clock::duration spent) { m_UpdateMs.push_back(Milliseconds(spent)); }
+void FrameTiming::AddDraw(const Clock::duration spent) { m_DrawMs.push_back(Milliseconds(spent)); }
+
+void FrameTiming::FramePresented() {
+    if (!m_FirstFrameMs) m_FirstFrameMs = Milliseconds(Clock::now() - s_ProcessStart);
+}
+
+std::string FrameTiming::Report() const {
+    std::string out;
+    char first[96];
+    if (m_FirstFrameMs) {
+        std::snprintf(first, sizeof first, "frame-stats: first frame %.1f ms after process start\n", *m_FirstFrameMs);
+    } else {
+        std::snprintf(first, sizeof first, "frame-stats: first frame never presented\n");
+    }
+    out += first;
+    out += Line("update", Summarise(m_UpdateMs));
+    out += Line("draw", Summarise(m_DrawMs));
+    return out;
+}
+
+} // namespace lumora
