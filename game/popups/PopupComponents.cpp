@@ -4,6 +4,8 @@
 #include "game/popups/PopupPictures.h"
 #include "game/popups/core/PopupView.h"
 #include "game/popups/gameover/GameOverPopUp.h"
+#include "game/popups/review/StarReviewPopup.h"
+#include "game/popups/review/StarRowClip.h"
 #include "game/popups/settings/FollowUsView.h"
 #include "game/popups/settings/SettingPopUPView.h"
 
@@ -16,7 +18,10 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<GameOverPopUp>("GameOverPopUp", noProperties);
     ComponentRegistry::Register<SettingPopUPView>("SettingPopUPView", noProperties);
     ComponentRegistry::Register<FollowUsView>("FollowUsView", noProperties);
+    ComponentRegistry::Register<StarReviewPopup>("StarReviewPopup", noProperties);
+    ComponentRegistry::Register<StarRowClip>("StarRowClip", noProperties);
     GameOverPopUp::RegisterKind();
+    StarReviewPopup::RegisterKind();
     SettingPopUPView::RegisterKind();
 }
 

@@ -1,5 +1,8 @@
 #include "game/popups/PopupPictures.h"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/render/PixelCanvas.h"
 #include "game/art/PaintedPicture.h"
 
@@ -60,6 +63,27 @@ void PaintSwitch(PixelCanvas& c, const float w, const float h, const bool on) {
 void SwitchOn(PixelCanvas& c, const float w, const float h) { PaintSwitch(c, w, h, true); }
 void SwitchOff(PixelCanvas& c, const float w, const float h) { PaintSwitch(c, w, h, false); }
 
+// A five-pointed star, golden when lit, a pale outline otherwise.
+std::vector<Vec2> StarCorners(const float cx, const float cy, const float outer, const float inner) {
+    std::vector<Vec2> corners;
+    for (int i = 0; i < 10; ++i) {
+        const float radius = i % 2 == 0 ? outer : inner;
+        const float angle = -1.5707963f + static_cast<float>(i) * 0.6283185f;
+        corners.push_back({cx + radius * std::cos(angle), cy + radius * std::sin(angle)});
+    }
+    return corners;
+}
+void PaintStar(PixelCanvas& c, const float w, const float h, const bool lit) {
+    const float outer = w * 0.47f;
+    c.FillPolygon(StarCorners(w / 2, h / 2 + 4, outer, outer * 0.48f), Paint::Solid(HexColor(lit ? 0xC7761C : 0xB9A48E)));
+    c.FillPolygon(StarCorners(w / 2, h / 2, outer, outer * 0.48f),
+                  lit ? Paint::Linear(HexColor(0xFFE27A), HexColor(0xFFB21E), {0, 0}, {0, h})
+                      : Paint::Solid(HexColor(0xE9DCCB)));
+    if (lit) c.FillEllipse(w * 0.42f, h * 0.36f, w * 0.07f, h * 0.045f, Paint::Solid(HexColor(0xFFFFFF, 0.6f)));
+}
+void StarLit(PixelCanvas& c, const float w, const float h) { PaintStar(c, w, h, true); }
+void StarDim(PixelCanvas& c, const float w, const float h) { PaintStar(c, w, h, false); }
+
 constexpr PaintedPicture kPictures[] = {
     {"Popup/Window", 112, 112, kHudPixelsPerUnit, {48, 48, 48, 48}, Window},
     {"Popup/Header", 96, 96, kHudPixelsPerUnit, {40, 40, 40, 40}, Header},
@@ -69,6 +93,8 @@ constexpr PaintedPicture kPictures[] = {
     {"Popup/Close", 96, 96, kHudPixelsPerUnit, kNoBorder, Close},
     {"Popup/SwitchOn", 160, 80, kHudPixelsPerUnit, kNoBorder, SwitchOn},
     {"Popup/SwitchOff", 160, 80, kHudPixelsPerUnit, kNoBorder, SwitchOff},
+    {"Popup/Star", 128, 128, kHudPixelsPerUnit, kNoBorder, StarLit},
+    {"Popup/StarEmpty", 128, 128, kHudPixelsPerUnit, kNoBorder, StarDim},
 };
 
 } // namespace
