@@ -81,6 +81,15 @@ std::string Member(const nlohmann::json& values, const char* group, const std::s
     return v == g->end() ? std::string() : AsText(*v);
 }
 
+// Lays the designer's values over the defaults, object by object. Unlike a
+// JSON merge patch a null is kept: it means "unset" here, not "remove".
+void Overlay(nlohmann::json& base, const nlohmann::json& over) {
+    for (const auto& [key, value] : over.items()) {
+        if (value.is_object() && base.contains(key) && base[key].is_object()) Overlay(base[key], value);
+        else base[key] = value;
+    }
+}
+
 } // namespace
 
 DesktopSettings::DesktopSettings() : m_Values(nlohmann::json::parse(kDefaultFile, nullptr, true, true)) {}
@@ -117,7 +126,7 @@ DesktopSettings DesktopSettings::Load(const std::string& path, const bool writeD
     }
     // Keys the designer left out keep their defaults.
     DesktopSettings settings;
-    settings.m_Values.merge_patch(parsed);
+    Overlay(settings.m_Values, parsed);
     return settings;
 }
 
