@@ -7,6 +7,7 @@
 
 #include "app/Boot.h"
 #include "app/LaunchLoading.h"
+#include "app/SdkHosting.h"
 #include "engine/backends/sdl/SdlServices.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
 #include "engine/core/Log.h"
@@ -35,6 +36,8 @@ int RunDesktop(const Options& options) {
         Shutdown(scene);
         return 1;
     }
+    SdkHosting sdk;
+    sdk.Start(options);
     BeginLaunchLoading();
     scene.LoadSceneNow(options.scene);
 
@@ -48,6 +51,7 @@ int RunDesktop(const Options& options) {
         const double dt = std::min(static_cast<double>(now - last) / frequency, 0.1);
         last = now;
         scene.Frame(static_cast<float>(dt));
+        sdk.AfterFrame(static_cast<float>(dt), true);
         SceneRenderer::RenderFrame(scene, window->Renderer());
         ++frame;
         if (frame == 1) FinishLaunchLoading();
@@ -55,6 +59,7 @@ int RunDesktop(const Options& options) {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < targetSeconds) SDL_Delay(static_cast<Uint32>((targetSeconds - spent) * 1000.0));
     }
+    sdk.Stop();
     Shutdown(scene);
     return 0;
 }

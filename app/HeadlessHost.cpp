@@ -7,6 +7,8 @@
 #include "app/Boot.h"
 #include "app/LaunchLoading.h"
 #include "app/Drawing.h"
+#include "app/SdkHosting.h"
+#include "app/scenario/SdkScenario.h"
 #include "app/scenario/GameProbes.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
@@ -44,8 +46,11 @@ int RunHeadless(const Options& options) {
 
     SdlServices::Install(false); // fonts and pictures; no sound device
     HeadlessPlatform::Install();
+    SdkHosting sdk;
+    sdk.Start(options);
     ScenarioRunner runner(std::cout);
     RegisterGameProbes(runner);
+    RegisterSdkScenario(runner, sdk.Sdk());
     runner.SetWrapperWriter([](const std::string& key, const nlohmann::json& line) {
         StoredValue value;
         if (line.contains("int")) value = line["int"].get<int>();
@@ -90,10 +95,12 @@ int RunHeadless(const Options& options) {
             break;
         }
         scene.Frame(kFrameSeconds);
+        sdk.AfterFrame(kFrameSeconds, false); // headless, the advert action ends adverts
         if (frame == 1) FinishLaunchLoading();
         if (clock) clock->Advance(kFrameSeconds);
         if (drawer && options.drawEvery > 0 && frame % options.drawEvery == 0) drawer->Draw(scene);
     }
+    sdk.Stop();
     Shutdown(scene);
     return status;
 }

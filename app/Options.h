@@ -23,6 +23,10 @@ struct Options {
     int drawEvery = 0;         // headless: also draw every N frames (0: only for screenshots)
     bool quiet = false;        // no log lines on stderr
     std::string scene = "Match"; // the first scene
+    // The native SDK behind the bridge: "desktop" (the stand-in) or "none"
+    // (no native object, every call does nothing).
+    std::string sdk = "desktop";
+    std::string sdkConfig; // the stand-in's settings file; empty: desktop_sdk.json in the data folder
 };
 
 struct ParseResult {

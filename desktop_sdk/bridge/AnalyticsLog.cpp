@@ -3,6 +3,7 @@
 #include <fstream>
 #include <utility>
 
+#include "desktop_sdk/bridge/TakeLines.h"
 #include "engine/core/Log.h"
 
 namespace lumora::desktop {
@@ -24,11 +25,6 @@ void AnalyticsLog::Append(const std::string& name, const nlohmann::json& args) {
     }
 }
 
-nlohmann::json AnalyticsLog::Take() {
-    nlohmann::json lines = nlohmann::json::array();
-    for (auto& line : m_Recent) lines.push_back(std::move(line));
-    m_Recent.clear();
-    return lines;
-}
+nlohmann::json AnalyticsLog::Take() { return TakeLines(m_Recent); }
 
 } // namespace lumora::desktop

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "desktop_sdk/bridge/PaymentMask.h"
+#include "desktop_sdk/bridge/TakeLines.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "game/sdk/NativeMessageQueue.h"
@@ -18,9 +19,7 @@ bool StartsWith(const std::string& text, const std::string& prefix) { return tex
 
 DesktopSdk::DesktopSdk(DesktopSettings settings, std::string analyticsPath, const std::uint64_t seed)
     : m_Settings(std::move(settings)),
-      m_Adverts([this](const std::string& method, const std::string& text) {
-          NativeMessageQueue::Post(kReceiver, method, text);
-      }),
+      m_Adverts([this](const std::string& method, const std::string& text) { Send(method, text); }),
       m_Analytics(std::move(analyticsPath)),
       m_Random(seed),
       m_UnixClock([] { return Services::GetClock().UnixSeconds(); }) {
@@ -62,12 +61,17 @@ void DesktopSdk::Record(const std::string& method, const nlohmann::json& args) {
     m_CallLog.emplace_back(entry);
 }
 
-nlohmann::json DesktopSdk::TakeCallLog() {
-    nlohmann::json calls = nlohmann::json::array();
-    for (auto& call : m_CallLog) calls.push_back(std::move(call));
-    m_CallLog.clear();
-    return calls;
+nlohmann::json DesktopSdk::TakeCallLog() { return TakeLines(m_CallLog); }
+
+void DesktopSdk::Send(const std::string& method, const std::string& text) {
+    nlohmann::ordered_json sent;
+    sent["method"] = method;
+    sent["text"] = text;
+    m_Sent.emplace_back(sent);
+    NativeMessageQueue::Post(kReceiver, method, text);
 }
+
+nlohmann::json DesktopSdk::TakeSent() { return TakeLines(m_Sent); }
 
 void DesktopSdk::Answer(const std::string& method, const std::string& text, const double extraDelay) {
     m_Pending.push_back({m_Now + Latency() + extraDelay, m_Order++, method, text});
@@ -161,7 +165,7 @@ void DesktopSdk::Tick(const double dt) {
     std::sort(due.begin(), due.end(), [](const PendingAnswer& a, const PendingAnswer& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
-    for (const PendingAnswer& answer : due) NativeMessageQueue::Post(kReceiver, answer.method, answer.text);
+    for (const PendingAnswer& answer : due) Send(answer.method, answer.text);
 }
 
 bool DesktopSdk::Click(const float x, const float y, const float frameWidth, const float frameHeight) {

@@ -85,6 +85,8 @@ public:
     // take, and the reward server's account (null without one).
     [[nodiscard]] nlohmann::json TakeCallLog();
     [[nodiscard]] nlohmann::json TakeAnalytics() { return m_Analytics.Take(); }
+    // Messages posted to the receiver since the previous take, {"method", "text"}.
+    [[nodiscard]] nlohmann::json TakeSent();
     [[nodiscard]] nlohmann::json AccountSnapshot() const;
 
     // The callback a server method answers on ("queryWithdrawList" ->
@@ -99,6 +101,7 @@ private:
         std::string text;
     };
 
+    void Send(const std::string& method, const std::string& text);
     void ApplySettings();
     [[nodiscard]] double Latency() const;
     [[nodiscard]] std::string ErrorText(const std::string& message, int code, const nlohmann::json& args) const;
@@ -115,6 +118,7 @@ private:
     SettingsHook m_ServerSettingsHook;
     UnixClock m_UnixClock;
     std::vector<nlohmann::json> m_CallLog;
+    std::vector<nlohmann::json> m_Sent;
     std::vector<PendingAnswer> m_Pending;
     std::uint64_t m_Order = 0;
     double m_Now = 0.0;
