@@ -50,6 +50,7 @@ int RunDesktop(const Options& options) {
         // A long stall (window dragged, debugger) must not fling the board forward.
         const double dt = std::min(static_cast<double>(now - last) / frequency, 0.1);
         last = now;
+        sdk.BeforeFrame();
         scene.Frame(static_cast<float>(dt));
         sdk.AfterFrame(static_cast<float>(dt), true);
         SceneRenderer::RenderFrame(scene, window->Renderer());

@@ -25,12 +25,22 @@ void SdkHosting::Start(const Options& options) {
     Log::Info("native SDK: the desktop stand-in");
 }
 
+void SdkHosting::ClickAtPointer() {
+    if (!Input::PointerPressed()) return;
+    const Vec2 at = Input::PointerPositionTopLeft();
+    m_Sdk->Click(at.x, at.y, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+}
+
+void SdkHosting::BeforeFrame() {
+    if (!m_Sdk || !m_Sdk->Adverts().Shown()) return;
+    Input::BeginFrame();
+    ClickAtPointer();
+    Input::Reset();
+}
+
 void SdkHosting::AfterFrame(const float dt, const bool clicksFromPointer) {
     if (!m_Sdk) return;
-    if (clicksFromPointer && Input::PointerPressed()) {
-        const Vec2 at = Input::PointerPositionTopLeft();
-        m_Sdk->Click(at.x, at.y, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    }
+    if (clicksFromPointer) ClickAtPointer();
     m_Sdk->Tick(dt);
 }
 

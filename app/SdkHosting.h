@@ -22,8 +22,12 @@ public:
 
     // After BootEngine (the data folder, clock and seed are set).
     void Start(const Options& options);
-    // After each frame of the scene: a click of this frame goes to an advert
-    // on screen (window only), then the stand-in moves on by dt.
+    // Window only, before each frame of the scene: while a full-screen
+    // advert is on screen it takes this frame's input, as the phone's advert
+    // window would, and the game sees none of it.
+    void BeforeFrame();
+    // After each frame of the scene: in the window a click of this frame on
+    // the native card is the card's too; then the stand-in moves on by dt.
     void AfterFrame(float dt, bool clicksFromPointer);
     void Stop();
 
@@ -31,6 +35,8 @@ public:
     [[nodiscard]] const std::shared_ptr<desktop::DesktopSdk>& Sdk() const { return m_Sdk; }
 
 private:
+    void ClickAtPointer();
+
     std::shared_ptr<desktop::DesktopSdk> m_Sdk;
     int m_Layer = 0;
 };

@@ -15,12 +15,14 @@ namespace {
 // Above every layer of the game (its UI canvas uses small orders).
 constexpr int kOverlayOrder = 1'000'000;
 
+// Centred on centreX; scaled down to fit maxWidth when one is given.
 void Text(IRenderer& renderer, const std::string& text, const float centreX, const float baseline, const int size,
-          const Color color) {
+          const Color color, const float maxWidth = 0.0f) {
     IFontProvider& fonts = Fonts::Provider();
     const FontHandle font = fonts.LoadFont(Fonts::kDefaultFamily, size, FontStyle::Bold);
     const float width = fonts.MeasureText(font, text);
-    renderer.DrawText({font, text, {centreX - width * 0.5f, baseline}, color, 1.0f});
+    const float scale = maxWidth > 0.0f && width > maxWidth ? maxWidth / width : 1.0f;
+    renderer.DrawText({font, text, {centreX - width * scale * 0.5f, baseline}, color, scale});
 }
 
 void DrawAdvert(IRenderer& renderer, const ShownAdvert& advert) {
@@ -32,10 +34,14 @@ void DrawAdvert(IRenderer& renderer, const ShownAdvert& advert) {
     // A poster of our own: a warm panel with the advert's title.
     const RectF poster{w * 0.1f, h * 0.25f, w * 0.8f, h * 0.4f};
     renderer.FillRect(poster, rewarded ? Color::FromRgba8(240, 170, 60) : Color::FromRgba8(90, 160, 230));
-    renderer.FillRect({poster.x, poster.y + poster.h - h * 0.02f, poster.w, h * 0.02f}, Color::FromRgba8(255, 255, 255));
+    // The video's progress along the poster's foot.
+    const double shown = advert.length > 0.0 ? std::min(1.0, advert.elapsed / advert.length) : 1.0;
+    renderer.FillRect({poster.x, poster.y + poster.h - h * 0.02f, poster.w * static_cast<float>(shown), h * 0.02f},
+                      Color::FromRgba8(255, 255, 255));
     const Color ink = Color::FromRgba8(30, 30, 40);
-    Text(renderer, rewarded ? "Rewarded video" : "Advert", w * 0.5f, poster.y + poster.h * 0.45f, unit * 2, ink);
-    Text(renderer, "desktop stand-in", w * 0.5f, poster.y + poster.h * 0.7f, unit, ink);
+    Text(renderer, rewarded ? "Rewarded video" : "Advert", w * 0.5f, poster.y + poster.h * 0.45f, unit * 2, ink,
+         poster.w * 0.9f);
+    Text(renderer, "desktop stand-in", w * 0.5f, poster.y + poster.h * 0.7f, unit, ink, poster.w * 0.9f);
 
     const Color white = Color::FromRgba8(255, 255, 255);
     const double left = std::max(0.0, advert.length - advert.elapsed);
@@ -62,7 +68,7 @@ void DrawNativeCard(IRenderer& renderer, const RectF& card) {
     renderer.FillRect({card.x, card.y, card.w, std::max(2.0f, card.h * 0.04f)}, Color::FromRgba8(240, 170, 60));
     const int size = std::max(12, static_cast<int>(card.h / 6.0f));
     Text(renderer, "Ad - native card", card.x + card.w * 0.5f, card.y + card.h * 0.55f, size,
-         Color::FromRgba8(60, 60, 70));
+         Color::FromRgba8(60, 60, 70), card.w * 0.9f);
 }
 
 void DrawNotices(IRenderer& renderer, const ScreenNotices& notices) {
@@ -79,7 +85,7 @@ void DrawNotices(IRenderer& renderer, const ScreenNotices& notices) {
                                                    size * 2.0f);
         renderer.FillRect({(w - width) * 0.5f, baseline - size * 1.4f, width, size * 2.0f},
                           Color{0.1f, 0.1f, 0.1f, 0.8f * alpha});
-        Text(renderer, notice.text, w * 0.5f, baseline, size, Color{1.0f, 1.0f, 1.0f, alpha});
+        Text(renderer, notice.text, w * 0.5f, baseline, size, Color{1.0f, 1.0f, 1.0f, alpha}, w * 0.85f);
         baseline -= size * 2.4f;
     }
 }
