@@ -44,6 +44,11 @@ bool Fault(desktop::DesktopSdk& sdk, const Json& line, std::string& error) {
         else sdk.Faults().SetNoFill(value);
         return true;
     }
+    if (kind == "clear" && !line.contains("call")) {
+        sdk.Faults().ClearAll();
+        sdk.SetNoNetwork(false);
+        return true;
+    }
     std::string call;
     if (!TextField(line, "call", call, error)) return false;
     if (kind == "clear") {

@@ -7,7 +7,8 @@
 //   sdk_config  "key" (dotted setting name), "value" (any JSON): a setting changed live
 //   advert      "end" ("earned" or "skipped"): ends the advert on screen
 //   fault       "kind" (error, no_answer, delay, refuse_1029, refuse_1030, no_network,
-//               no_fill, clear), "call" (bridge method; for the per-call kinds and clear),
+//               no_fill, clear), "call" (bridge method; for the per-call kinds and clear;
+//               clear without it clears every fault),
 //               "seconds" (delay), "times" (optional), "on" (no_network, no_fill; default true)
 // Probes: bridge (calls since the previous bridge probe), sdk_messages (messages
 // the stand-in sent since the previous such probe), account (the reward

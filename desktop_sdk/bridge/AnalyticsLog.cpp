@@ -3,7 +3,6 @@
 #include <fstream>
 #include <utility>
 
-#include "desktop_sdk/bridge/TakeLines.h"
 #include "engine/core/Log.h"
 
 namespace lumora::desktop {
@@ -14,7 +13,7 @@ void AnalyticsLog::Append(const std::string& name, const nlohmann::json& args) {
     nlohmann::ordered_json line;
     line["name"] = name;
     line["args"] = args;
-    m_Recent.emplace_back(line);
+    m_Recent.Push(line);
     if (m_Path.empty()) return;
     // Opened per line so that a killed process keeps every line written.
     std::ofstream out(m_Path, std::ios::app | std::ios::binary);
@@ -25,6 +24,6 @@ void AnalyticsLog::Append(const std::string& name, const nlohmann::json& args) {
     }
 }
 
-nlohmann::json AnalyticsLog::Take() { return TakeLines(m_Recent); }
+nlohmann::json AnalyticsLog::Take() { return m_Recent.Take(); }
 
 } // namespace lumora::desktop

@@ -4,9 +4,10 @@
 // one {"name", "args"} object a call. Lines written since the last Take are
 // also kept for the scenario probe.
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "desktop_sdk/bridge/RecentLines.h"
 
 namespace lumora::desktop {
 
@@ -22,7 +23,7 @@ public:
 
 private:
     std::string m_Path;
-    std::vector<nlohmann::json> m_Recent;
+    RecentLines m_Recent{"report lines"};
     bool m_Warned = false;
 };
 

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "desktop_sdk/bridge/PaymentMask.h"
-#include "desktop_sdk/bridge/TakeLines.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "game/sdk/NativeMessageQueue.h"
@@ -58,20 +57,20 @@ void DesktopSdk::Record(const std::string& method, const nlohmann::json& args) {
     nlohmann::ordered_json entry;
     entry["method"] = method;
     entry["args"] = method == "withDraw" ? MaskWithdrawArgs(args) : args;
-    m_CallLog.emplace_back(entry);
+    m_CallLog.Push(entry);
 }
 
-nlohmann::json DesktopSdk::TakeCallLog() { return TakeLines(m_CallLog); }
+nlohmann::json DesktopSdk::TakeCallLog() { return m_CallLog.Take(); }
 
 void DesktopSdk::Send(const std::string& method, const std::string& text) {
     nlohmann::ordered_json sent;
     sent["method"] = method;
     sent["text"] = text;
-    m_Sent.emplace_back(sent);
+    m_Sent.Push(sent);
     NativeMessageQueue::Post(kReceiver, method, text);
 }
 
-nlohmann::json DesktopSdk::TakeSent() { return TakeLines(m_Sent); }
+nlohmann::json DesktopSdk::TakeSent() { return m_Sent.Take(); }
 
 void DesktopSdk::Answer(const std::string& method, const std::string& text, const double extraDelay) {
     m_Pending.push_back({m_Now + Latency() + extraDelay, m_Order++, method, text});

@@ -16,6 +16,7 @@
 #include "desktop_sdk/bridge/AdvertDesk.h"
 #include "desktop_sdk/bridge/AnalyticsLog.h"
 #include "desktop_sdk/bridge/DesktopSettings.h"
+#include "desktop_sdk/bridge/RecentLines.h"
 #include "desktop_sdk/bridge/ScreenNotices.h"
 #include "desktop_sdk/bridge/SdkFaults.h"
 #include "desktop_sdk/server/RewardServer.h"
@@ -117,8 +118,8 @@ private:
     Snapshot m_Snapshot;
     SettingsHook m_ServerSettingsHook;
     UnixClock m_UnixClock;
-    std::vector<nlohmann::json> m_CallLog;
-    std::vector<nlohmann::json> m_Sent;
+    RecentLines m_CallLog{"bridge calls"};
+    RecentLines m_Sent{"sent messages"};
     std::vector<PendingAnswer> m_Pending;
     std::uint64_t m_Order = 0;
     double m_Now = 0.0;

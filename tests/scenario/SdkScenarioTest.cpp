@@ -79,6 +79,21 @@ TEST(SdkScenarioTest, FaultsAndLiveSettingsShapeTheAnswers) {
     EXPECT_EQ(r.At("logs", 5), (nlohmann::json{"native getCloudParam answered \"0\""}));
 }
 
+TEST(SdkScenarioTest, ClearingEveryFaultBringsTheNetworkBack) {
+    Scenario s;
+    s.Line({{"at", 1}, {"do", "fault"}, {"kind", "no_network"}});
+    s.Line(Native(2, "queryUserInfo", {"queryUserInfo_Main"}));
+    s.Line({{"at", 3}, {"do", "fault"}, {"kind", "clear"}});
+    s.Line(Native(4, "queryUserInfo", {"queryUserInfo_Main"}));
+    s.Probe(40, "sdk_messages");
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    const nlohmann::json sent = r.At("sdk_messages", 40);
+    ASSERT_EQ(sent.size(), 2U) << sent;
+    EXPECT_NE(sent[0]["text"].get<std::string>().find("no network"), std::string::npos);
+    EXPECT_EQ(sent[1]["text"].get<std::string>().find("no network"), std::string::npos) << "the server answered";
+}
+
 TEST(SdkScenarioTest, ReportsReachTheAnalyticsProbeOnce) {
     Scenario s;
     s.Line(Native(2, "recordEvent", {"APP_Start", "{}"}));

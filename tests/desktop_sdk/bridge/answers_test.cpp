@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/desktop_sdk/bridge/SdkFixture.h"
+#include "tests/game/sdk/LogCapture.h"
 
 namespace lumora::desktop::test {
 namespace {
@@ -155,6 +156,17 @@ TEST_F(AnswerTest, TheCallLogKeepsEveryCallInOrderOnce) {
     EXPECT_EQ(calls[1]["method"], "release");
     EXPECT_EQ(calls[2]["args"], (nlohmann::json{{"appId", ""}, {"userType", "0"}, {"unitName", ""}}));
     EXPECT_TRUE(sdk->TakeCallLog().empty());
+}
+
+TEST_F(AnswerTest, AnUnprobedCallLogKeepsOnlyTheNewestCalls) {
+    const lumora::test::LogCapture log;
+    VelquinCurrentcyAdSingle wrapper = Wrapper();
+    for (std::size_t i = 0; i < RecentLines::kLimit + 5; ++i) (void)wrapper.getCloudParam(std::to_string(i));
+    const nlohmann::json calls = sdk->TakeCallLog();
+    ASSERT_EQ(calls.size(), RecentLines::kLimit);
+    EXPECT_EQ(calls.front()["args"]["key"], "5");
+    EXPECT_EQ(calls.back()["args"]["key"], std::to_string(RecentLines::kLimit + 4));
+    EXPECT_TRUE(log.HasLine("the oldest are dropped"));
 }
 
 } // namespace
