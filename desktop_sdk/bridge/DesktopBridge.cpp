@@ -1,5 +1,7 @@
 #include "desktop_sdk/bridge/DesktopBridge.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -117,7 +119,9 @@ std::string DesktopBridge::getGameConfigParam(const std::string& key) {
 }
 int DesktopBridge::getVersionCode() {
     Note("getVersionCode");
-    return static_cast<int>(m_Sdk->Settings().Number(nullptr, "versionCode", 1));
+    // A designer's out-of-range number must not overflow the int.
+    const double code = m_Sdk->Settings().Number(nullptr, "versionCode", 1);
+    return static_cast<int>(std::clamp(code, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
 bool DesktopBridge::release() {
     Note("release");

@@ -44,7 +44,8 @@ void DrawAdvert(IRenderer& renderer, const ShownAdvert& advert) {
     Text(renderer, "desktop stand-in", w * 0.5f, poster.y + poster.h * 0.7f, unit, ink, poster.w * 0.9f);
 
     const Color white = Color::FromRgba8(255, 255, 255);
-    const double left = std::max(0.0, advert.length - advert.elapsed);
+    // Bounded so that a designer's huge length cannot overflow the int below.
+    const double left = std::clamp(advert.length - advert.elapsed, 0.0, 1e6);
     std::string status;
     if (rewarded) {
         status = advert.Watched() ? "Reward earned" : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";

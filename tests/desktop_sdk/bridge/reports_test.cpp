@@ -2,6 +2,7 @@
 // leak, device services, and the stand-in as the hosts build it.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "desktop_sdk/bridge/PaymentMask.h"
@@ -99,6 +100,8 @@ TEST_F(ReportTest, ValuesComeFromTheSettings) {
     std::string error;
     ASSERT_TRUE(sdk->SetSetting("cloud.LOGSwitch", "0", error)) << error;
     EXPECT_EQ(wrapper.getCloudParam("LOGSwitch"), "0") << "every read asks afresh";
+    ASSERT_TRUE(sdk->SetSetting("versionCode", 1e30, error)) << error;
+    EXPECT_EQ(wrapper.getVersionCode(), std::numeric_limits<int>::max());
 }
 
 TEST_F(ReportTest, LiveFaultSettingsTakeEffect) {
