@@ -7,6 +7,7 @@
 
 #include "app/Boot.h"
 #include "app/LaunchLoading.h"
+#include "app/SdkHosting.h"
 #include "engine/backends/sdl/SdlServices.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
 #include "engine/core/FrameTiming.h"
@@ -39,6 +40,8 @@ int RunDesktop(const Options& options) {
         return 1;
     }
     SdlServices::Install(std::move(audio));
+    SdkHosting sdk;
+    sdk.Start(options);
     VelquinInitializeSettings::Initialize(); // the SDK layer starts before the first scene
     BeginLaunchLoading();
     scene.LoadSceneNow(options.scene);
@@ -54,10 +57,12 @@ int RunDesktop(const Options& options) {
         // A long stall (window dragged, debugger) must not fling the board forward.
         const double dt = std::min(static_cast<double>(now - last) / frequency, 0.1);
         last = now;
+        sdk.BeforeFrame();
         {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddUpdate);
             scene.Frame(static_cast<float>(dt));
         }
+        sdk.AfterFrame(static_cast<float>(dt), true);
         {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddDraw);
             SceneRenderer::RenderFrame(scene, window->Renderer());
@@ -69,6 +74,7 @@ int RunDesktop(const Options& options) {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < targetSeconds) SDL_Delay(static_cast<Uint32>((targetSeconds - spent) * 1000.0));
     }
+    sdk.Stop();
     Shutdown(scene);
     if (timing != nullptr) std::cerr << stats.Report();
     return 0;

@@ -7,6 +7,8 @@
 #include "app/Boot.h"
 #include "app/LaunchLoading.h"
 #include "app/Drawing.h"
+#include "app/SdkHosting.h"
+#include "app/scenario/SdkScenario.h"
 #include "app/scenario/GameProbes.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
@@ -46,8 +48,11 @@ int RunHeadless(const Options& options) {
 
     SdlServices::Install(false); // fonts and pictures; no sound device
     HeadlessPlatform::Install();
+    SdkHosting sdk;
+    sdk.Start(options);
     ScenarioRunner runner(std::cout);
     RegisterGameProbes(runner);
+    RegisterSdkScenario(runner, sdk.Sdk());
     runner.SetWrapperWriter([](const std::string& key, const nlohmann::json& line) {
         StoredValue value;
         if (line.contains("int")) value = line["int"].get<int>();
@@ -98,6 +103,7 @@ int RunHeadless(const Options& options) {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddUpdate);
             scene.Frame(kFrameSeconds);
         }
+        sdk.AfterFrame(kFrameSeconds, false); // headless, the advert action ends adverts
         if (frame == 1) FinishLaunchLoading();
         if (clock) clock->Advance(kFrameSeconds);
         if (drawer && options.drawEvery > 0 && frame % options.drawEvery == 0) {
@@ -107,6 +113,7 @@ int RunHeadless(const Options& options) {
         // Headless, a frame is done once updated (and drawn, when it is drawn at all).
         stats.FramePresented();
     }
+    sdk.Stop();
     Shutdown(scene);
     if (timing != nullptr) std::cerr << stats.Report();
     return status;

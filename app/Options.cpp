@@ -30,7 +30,7 @@ std::string UsageText() {
     return "usage: lumora [--headless] [--script FILE] [--frames N] [--seed S] [--now UNIX_SECONDS]\n"
            "              [--data-dir DIR] [--screen WxH] [--lang NAME] [--log FILE]\n"
            "              [--screenshot-dir DIR] [--draw-every N] [--scene NAME] [--quiet]\n"
-           "              [--frame-stats]\n";
+           "              [--frame-stats] [--sdk none|desktop] [--sdk-config FILE]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -89,6 +89,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--draw-every") {
             if (!value(v)) return result;
             if (!ParseNumber(v, o.drawEvery) || o.drawEvery < 0) return {{}, "--draw-every takes a frame count"};
+        } else if (a == "--sdk") {
+            if (!value(o.sdk)) return result;
+            if (o.sdk != "none" && o.sdk != "desktop") return {{}, "--sdk takes none or desktop, not " + o.sdk};
+        } else if (a == "--sdk-config") {
+            if (!value(o.sdkConfig)) return result;
         } else {
             return {{}, "unknown option " + a};
         }

@@ -1,0 +1,128 @@
+#include "app/scenario/SdkScenario.h"
+
+#include <utility>
+
+#include "app/scenario/NativeCalls.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "desktop_sdk/bridge/DesktopSdk.h"
+#include "engine/core/Log.h"
+#include "game/sdk/NativeMessageQueue.h"
+#include "game/sdk/VelquinCurrentcyAdSingle.h"
+
+namespace lumora::app {
+namespace {
+
+using Json = nlohmann::json;
+using SdkPtr = std::shared_ptr<desktop::DesktopSdk>;
+
+bool NeedsSdk(const SdkPtr& sdk, std::string& error) {
+    if (!sdk) error = "the desktop SDK is off (--sdk none)";
+    return sdk != nullptr;
+}
+
+bool TextField(const Json& line, const char* key, std::string& out, std::string& error) {
+    const auto found = line.find(key);
+    if (found == line.end() || !found->is_string() || found->get<std::string>().empty()) {
+        error = std::string("needs \"") + key + "\" (text)";
+        return false;
+    }
+    out = found->get<std::string>();
+    return true;
+}
+
+bool Fault(desktop::DesktopSdk& sdk, const Json& line, std::string& error) {
+    std::string kind;
+    if (!TextField(line, "kind", kind, error)) return false;
+    if (kind == "no_network" || kind == "no_fill") {
+        const auto on = line.find("on");
+        if (on != line.end() && !on->is_boolean()) {
+            error = "\"on\" must be true or false";
+            return false;
+        }
+        const bool value = on == line.end() || on->get<bool>();
+        if (kind == "no_network") sdk.SetNoNetwork(value);
+        else sdk.Faults().SetNoFill(value);
+        return true;
+    }
+    if (kind == "clear" && !line.contains("call")) {
+        sdk.Faults().ClearAll();
+        sdk.SetNoNetwork(false);
+        return true;
+    }
+    std::string call;
+    if (!TextField(line, "call", call, error)) return false;
+    if (kind == "clear") {
+        sdk.Faults().ClearCallFault(call);
+        return true;
+    }
+    const auto fault = desktop::SdkFaults::Parse(line, error);
+    if (!fault) return false;
+    sdk.Faults().SetCallFault(call, *fault);
+    return true;
+}
+
+} // namespace
+
+void RegisterSdkScenario(ScenarioRunner& runner, SdkPtr sdk) {
+    runner.AddAction("native", [](const ScenarioLine& line, std::string& error) {
+        std::string method;
+        if (!TextField(line.body, "method", method, error)) return false;
+        VelquinCurrentcyAdSingle wrapper;
+        Json result;
+        if (!CallNative(wrapper, method, line.body.value("args", Json::array()), result, error)) return false;
+        if (!result.is_null()) Log::Info("native " + method + " answered " + result.dump());
+        return true;
+    });
+    runner.AddAction("sdk", [](const ScenarioLine& line, std::string& error) {
+        std::string method;
+        if (!TextField(line.body, "method", method, error)) return false;
+        const auto text = line.body.find("text");
+        if (text != line.body.end() && !text->is_string()) {
+            error = "\"text\" must be text";
+            return false;
+        }
+        NativeMessageQueue::Post(desktop::DesktopSdk::kReceiver, method,
+                                 text == line.body.end() ? std::string() : text->get<std::string>());
+        return true;
+    });
+    runner.AddAction("sdk_config", [sdk](const ScenarioLine& line, std::string& error) {
+        if (!NeedsSdk(sdk, error)) return false;
+        std::string key;
+        if (!TextField(line.body, "key", key, error)) return false;
+        if (!line.body.contains("value")) {
+            error = "needs \"value\"";
+            return false;
+        }
+        return sdk->SetSetting(key, line.body["value"], error);
+    });
+    runner.AddAction("advert", [sdk](const ScenarioLine& line, std::string& error) {
+        if (!NeedsSdk(sdk, error)) return false;
+        const std::string end = line.body.value("end", std::string());
+        if (end != "earned" && end != "skipped") {
+            error = "needs \"end\": \"earned\" or \"skipped\"";
+            return false;
+        }
+        if (!sdk->Adverts().End(end == "earned")) {
+            error = "no advert is on screen";
+            return false;
+        }
+        return true;
+    });
+    runner.AddAction("fault", [sdk](const ScenarioLine& line, std::string& error) {
+        return NeedsSdk(sdk, error) && Fault(*sdk, line.body, error);
+    });
+
+    const auto probe = [&runner, sdk](const char* name, Json (*take)(desktop::DesktopSdk&)) {
+        runner.AddProbe(name, [sdk, take](const Json&, Json& value, std::string& error) {
+            if (!NeedsSdk(sdk, error)) return false;
+            value = take(*sdk);
+            return true;
+        });
+    };
+    probe("bridge", [](desktop::DesktopSdk& s) { return s.TakeCallLog(); });
+    probe("sdk_messages", [](desktop::DesktopSdk& s) { return s.TakeSent(); });
+    probe("analytics", [](desktop::DesktopSdk& s) { return s.TakeAnalytics(); });
+    probe("account", [](desktop::DesktopSdk& s) { return s.AccountSnapshot(); });
+}
+
+} // namespace lumora::app
