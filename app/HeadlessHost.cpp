@@ -10,6 +10,7 @@
 #include "app/SdkHosting.h"
 #include "app/scenario/SdkScenario.h"
 #include "app/scenario/GameProbes.h"
+#include "app/scenario/PopupScenario.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/sdl/SdlServices.h"
@@ -52,6 +53,7 @@ int RunHeadless(const Options& options) {
     sdk.Start(options);
     ScenarioRunner runner(std::cout);
     RegisterGameProbes(runner);
+    RegisterPopupScenario(runner);
     RegisterSdkScenario(runner, sdk.Sdk());
     runner.SetWrapperWriter([](const std::string& key, const nlohmann::json& line) {
         StoredValue value;

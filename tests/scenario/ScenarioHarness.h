@@ -42,6 +42,11 @@ public:
     // Marks the first-play guide as done, so a match starts from an empty board.
     Scenario& SkipGuide();
     ScenarioResult Run(const std::vector<std::string>& extraArgs = {}) const;
+    // Forgets the lines, keeps the data folder: the next Run is a later launch.
+    Scenario& NextLaunch() {
+        m_Lines.clear();
+        return *this;
+    }
     [[nodiscard]] const std::string& Dir() const { return m_Dir; }
 
 private:

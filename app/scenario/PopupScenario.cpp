@@ -1,0 +1,90 @@
+#include "app/scenario/PopupScenario.h"
+
+#include <string>
+
+#include "app/scenario/ScenarioRunner.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "game/data/DataBool.h"
+#include "game/popups/core/PopManager.h"
+#include "game/popups/core/PopUp.h"
+
+namespace lumora::app {
+
+namespace {
+
+// The view of the popup opened last that is still on screen.
+Object* TopPopupView(std::string& error) {
+    const PopManager* manager = PopManager::Existing();
+    if (manager == nullptr || manager->PopNames().empty() || !Scene::HasCurrent()) {
+        error = "no popup is open";
+        return nullptr;
+    }
+    const std::string top = std::string(kPopUpTypePrefix) + manager->PopNames().back();
+    for (const auto& root : Scene::Current().Roots()) {
+        if (root->IsDestroyed() || !root->ActiveSelf()) continue;
+        const PopUp* popup = root->GetComponentInChildren<PopUp>();
+        if (popup != nullptr && popup->TypeName() == top) return root.get();
+    }
+    error = "the top popup " + manager->PopNames().back() + " has no view on screen";
+    return nullptr;
+}
+
+template <typename T>
+T* TopPopupPart(const nlohmann::json& line, std::string& error) {
+    const auto name = line.find("name");
+    if (name == line.end() || !name->is_string()) {
+        error = "needs \"name\" (text)";
+        return nullptr;
+    }
+    Object* view = TopPopupView(error);
+    if (view == nullptr) return nullptr;
+    Object* part = view->FindDescendant(name->get<std::string>());
+    T* component = part != nullptr && part->ActiveInHierarchy() ? part->GetComponent<T>() : nullptr;
+    if (component == nullptr) error = "the top popup has no " + name->get<std::string>() + " on screen";
+    return component;
+}
+
+} // namespace
+
+void RegisterPopupScenario(ScenarioRunner& runner) {
+    runner.AddProbe("popups", [](const nlohmann::json&, nlohmann::json& value, std::string&) {
+        value = {{"open", nlohmann::json::array()}, {"parked", nlohmann::json::array()}};
+        if (const PopManager* manager = PopManager::Existing()) {
+            for (const std::string& name : manager->PopNames()) value["open"].push_back(name);
+            for (const auto& [kind, entry] : manager->WaitPop()) {
+                value["parked"].push_back({{"kind", PopTypeName(kind)}, {"blocker", PopTypeName(entry.popType)}});
+            }
+        }
+        return true;
+    });
+    runner.AddProbe("pop", [](const nlohmann::json&, nlohmann::json& value, std::string&) {
+        value = {{"Pop", PopManager::Pop().Value()}, {"withdrawalMainPop", PopManager::withdrawalMainPop().Value()}};
+        return true;
+    });
+    runner.AddAction("button", [](const ScenarioLine& line, std::string& error) {
+        Button* button = TopPopupPart<Button>(line.body, error);
+        if (button == nullptr) return false;
+        if (!button->Interactable()) {
+            error = "the button " + line.body["name"].get<std::string>() + " cannot be pressed now";
+            return false;
+        }
+        button->OnClick().Invoke();
+        return true;
+    });
+    runner.AddAction("toggle", [](const ScenarioLine& line, std::string& error) {
+        const auto on = line.body.find("on");
+        if (on == line.body.end() || !on->is_boolean()) {
+            error = "needs \"on\" (true or false)";
+            return false;
+        }
+        Toggle* toggle = TopPopupPart<Toggle>(line.body, error);
+        if (toggle == nullptr) return false;
+        toggle->SetIsOn(on->get<bool>());
+        return true;
+    });
+}
+
+} // namespace lumora::app
