@@ -8,7 +8,6 @@
 #include "desktop_sdk/server/Account.h"
 #include "desktop_sdk/server/GoodsCatalogue.h"
 #include "desktop_sdk/server/HumanVerification.h"
-#include "desktop_sdk/server/Masking.h"
 #include "desktop_sdk/server/Money.h"
 #include "desktop_sdk/server/RequestArgs.h"
 #include "desktop_sdk/server/RewardGrants.h"
@@ -100,7 +99,7 @@ ServerAnswer RewardServer::Handle(const ServerRequest& request) {
         return ServerAnswer{callback, body.dump()};
     };
     if (found == Routes().end()) {
-        Log::Error("reward server: unknown request \"" + MaskAccount(request.method) + "\"");
+        Log::Error("reward server: unknown request \"" + request.method.substr(0, 64) + "\"");
         return ServerAnswer{request.method + "_Finish",
                             ErrorForm(kCodeUnknown, "This request is not known.", scene).dump()};
     }
