@@ -133,6 +133,14 @@ FormCheck CheckForm(const RequestContext& context, const std::string& channel, c
     return check;
 }
 
+std::string RememberedForm(const RequestContext& context, const std::string& channel) {
+    Statement select = context.db.Query("SELECT field, value FROM remembered WHERE channel = ?1");
+    select.Bind(1, channel);
+    nlohmann::json fields = nlohmann::json::object();
+    while (select.Step()) fields[select.Text(0)] = select.Text(1);
+    return fields.dump();
+}
+
 void RememberForm(const RequestContext& context, const std::string& channel, const FormCheck& form) {
     for (const auto& [field, value] : form.fields) {
         context.db.Query("INSERT OR REPLACE INTO remembered (channel, field, value) VALUES (?1, ?2, ?3)")

@@ -32,6 +32,8 @@ struct FormCheck {
 };
 // extra: the form JSON text the game sent.
 [[nodiscard]] FormCheck CheckForm(const RequestContext& context, const std::string& channel, const std::string& extra);
+// The channel's remembered fields as a form JSON text ("{}" when none).
+[[nodiscard]] std::string RememberedForm(const RequestContext& context, const std::string& channel);
 // Keeps the fields as the channel's `remember` values.
 void RememberForm(const RequestContext& context, const std::string& channel, const FormCheck& form);
 

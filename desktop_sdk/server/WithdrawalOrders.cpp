@@ -148,16 +148,8 @@ Reply TakeOutPurse(const RequestContext& context, Account& account, const std::s
     if (account.purseMills <= 0 || account.purseMills < minimum) {
         return Refused("Your PIX purse can be taken out from " + Cash(context, minimum) + ".");
     }
-    std::string formText = extra;
-    if (formText.empty()) {
-        // Opened from the withdrawal screen: the PIX key used last.
-        Statement select = context.db.Query("SELECT field, value FROM remembered WHERE channel = ?1");
-        select.Bind(1, std::string_view(kChannelPix));
-        nlohmann::json fields = nlohmann::json::object();
-        while (select.Step()) fields[select.Text(0)] = select.Text(1);
-        formText = fields.dump();
-    }
-    const FormCheck form = CheckForm(context, kChannelPix, formText);
+    // Opened from the withdrawal screen there is no form: the PIX key used last pays.
+    const FormCheck form = CheckForm(context, kChannelPix, extra.empty() ? RememberedForm(context, kChannelPix) : extra);
     if (!form.problem.empty()) return Refused(form.problem);
     const std::int64_t paid = account.purseMills;
     account.purseMills = 0;

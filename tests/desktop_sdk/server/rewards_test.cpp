@@ -74,6 +74,16 @@ TEST_F(ServerTest, EventsGrantWhatTheirSettingsSay) {
     EXPECT_EQ(Account()["next_slots_score"], 30);
 }
 
+TEST_F(ServerTest, SettingsChangedLiveApplyToTheNextRequest) {
+    EXPECT_EQ(Reward("incentive_ad")["amount"], 300);
+    m_Server->SetSettings({{"rewards", {{"incentive_ad", 45}}}, {"symbol", "Rp"}, {"decimals", 3}});
+    const Json answer = Reward("incentive_ad");
+    EXPECT_EQ(answer["amount"], 45);
+    EXPECT_EQ(answer["symbol"], "Rp");
+    EXPECT_EQ(Account()["coin"], 345) << "the balance is the account's, not the settings'";
+    EXPECT_EQ(Ask("queryGoods")["coin2currency"], "Rp0.034");
+}
+
 TEST_F(ServerTest, SlotDrawsFollowTheSeedAndTheWeights) {
     const auto draws = [this](const std::uint64_t seed) {
         m_Server->SetSeed(seed);
