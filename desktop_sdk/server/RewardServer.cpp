@@ -1,22 +1,160 @@
 #include "desktop_sdk/server/RewardServer.h"
 
-// Placeholder body so that the bridge can link while the server is written;
-// every request is refused.
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <map>
+
+#include "desktop_sdk/server/Account.h"
+#include "desktop_sdk/server/GoodsCatalogue.h"
+#include "desktop_sdk/server/HumanVerification.h"
+#include "desktop_sdk/server/Money.h"
+#include "desktop_sdk/server/RequestArgs.h"
+#include "desktop_sdk/server/RewardGrants.h"
+#include "desktop_sdk/server/ServerAnswers.h"
+#include "desktop_sdk/server/ServerDatabase.h"
+#include "desktop_sdk/server/ServerRandom.h"
+#include "desktop_sdk/server/ServerSettings.h"
+#include "desktop_sdk/server/SlotDraws.h"
+#include "desktop_sdk/server/WithdrawalOrders.h"
+#include "engine/core/Log.h"
+
 namespace lumora::desktop {
+namespace {
 
-struct RewardServer::Impl {};
+using Handler = std::function<Reply(const RequestContext&, RequestArgs&)>;
 
-RewardServer::RewardServer(const std::string& /*dbPath*/, const nlohmann::json& /*settings*/, std::string& error)
+struct Route {
+    const char* callback;
+    Handler handler;
+};
+
+const std::map<std::string, Route, std::less<>>& Routes() {
+    static const std::map<std::string, Route, std::less<>> routes{
+        {"queryUserInfo",
+         {"queryUserInfo_Finish",
+          [](const RequestContext& c, RequestArgs&) {
+              const Account account = LoadAccount(c);
+              SaveAccount(c, account); // keeps the new active day
+              return Reply{UserInfoRecord(c, account)};
+          }}},
+        {"queryGoods",
+         {"queryGoods_Finish", [](const RequestContext& c, RequestArgs&) { return Reply{GoodsAnswer(c, LoadAccount(c))}; }}},
+        {"coinReward", {"coinReward_Finish", CoinReward}},
+        // The bridge sends unlock reports as coinReward; the name is taken too.
+        {"UnlockFruit", {"coinReward_Finish", CoinReward}},
+        {"querySlots", {"querySlots_Finish", QuerySlots}},
+        {"withDraw", {"withDraw_Finish", Withdraw}},
+        {"queryWithdrawList",
+         {"withDrawList_Finish", [](const RequestContext& c, RequestArgs&) { return WithdrawHistory(c); }}},
+        {"showVerify", {"verify_Finish", [](const RequestContext& c, RequestArgs&) { return Verify(c); }}},
+    };
+    return routes;
+}
+
+std::int64_t WallClock() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+struct RewardServer::Impl {
+    std::unique_ptr<ServerDatabase> db;
+    ServerSettings settings;
+    std::int64_t now = WallClock();
+    ServerRandom random;
+    std::string openError;
+
+    void ApplySettings(const nlohmann::json& json) {
+        std::vector<std::string> errors;
+        settings = ReadServerSettings(json, errors);
+        for (const std::string& line : errors) Log::Error(line);
+    }
+};
+
+RewardServer::RewardServer(const std::string& dbPath, const nlohmann::json& settings, std::string& error)
     : m_Impl(std::make_unique<Impl>()) {
-    error = "reward server not built";
+    m_Impl->ApplySettings(settings);
+    m_Impl->db = ServerDatabase::Open(dbPath, m_Impl->openError);
+    if (m_Impl->db == nullptr) {
+        error = m_Impl->openError;
+        Log::Error(error);
+    }
 }
+
 RewardServer::~RewardServer() = default;
-void RewardServer::SetNow(std::int64_t /*unixSeconds*/) {}
-void RewardServer::SetSeed(std::uint64_t /*seed*/) {}
-void RewardServer::SetSettings(const nlohmann::json& /*settings*/) {}
+
+void RewardServer::SetNow(const std::int64_t unixSeconds) { m_Impl->now = unixSeconds; }
+void RewardServer::SetSeed(const std::uint64_t seed) { m_Impl->random.Seed(seed); }
+void RewardServer::SetSettings(const nlohmann::json& settings) { m_Impl->ApplySettings(settings); }
+
 ServerAnswer RewardServer::Handle(const ServerRequest& request) {
-    return {request.method + "_Finish", R"({"code":-1,"msg":"reward server not built"})"};
+    const auto found = Routes().find(request.method);
+    RequestArgs args(request.args);
+    const std::string scene = request.args.is_object() && request.args.contains("scene") &&
+                                      request.args["scene"].is_string()
+                                  ? request.args["scene"].get<std::string>()
+                                  : std::string();
+    const auto answer = [&](const char* const callback, const nlohmann::json& body) {
+        return ServerAnswer{callback, body.dump()};
+    };
+    if (found == Routes().end()) {
+        Log::Error("reward server: unknown request \"" + request.method.substr(0, 64) + "\"");
+        return ServerAnswer{request.method + "_Finish",
+                            ErrorForm(kCodeUnknown, "This request is not known.", scene).dump()};
+    }
+    const char* const callback = found->second.callback;
+    if (m_Impl->db == nullptr) {
+        return answer(callback, ErrorForm(kCodeServerFault, "The server is not available.", scene));
+    }
+    (void)args.Text("scene");
+    if (!args.Problem().empty()) {
+        Log::Error("reward server: " + request.method + " refused: " + args.Problem());
+        return answer(callback, ErrorForm(kCodeBadRequest, "The request could not be read.", scene));
+    }
+    const RequestContext context{*m_Impl->db, m_Impl->settings, m_Impl->now, m_Impl->random, scene};
+    try {
+        m_Impl->db->Begin();
+        Reply reply = found->second.handler(context, args);
+        if (!args.Problem().empty()) {
+            m_Impl->db->Rollback();
+            Log::Error("reward server: " + request.method + " refused: " + args.Problem());
+            return answer(callback, ErrorForm(kCodeBadRequest, "The request could not be read.", scene));
+        }
+        if (reply.commit) {
+            m_Impl->db->Commit();
+            Log::Info("reward server: " + request.method + " (" + scene + ") answered");
+        } else {
+            m_Impl->db->Rollback();
+            Log::Warning("reward server: " + request.method + " (" + scene + ") refused: " + reply.body.dump());
+        }
+        return answer(callback, reply.body);
+    } catch (const std::exception& failure) {
+        m_Impl->db->Rollback();
+        Log::Error("reward server: " + request.method + " failed, nothing changed: " + failure.what());
+        return answer(callback, ErrorForm(kCodeServerFault, "The server could not finish this. Please try again.", scene));
+    }
 }
-nlohmann::json RewardServer::Snapshot() const { return nlohmann::json::object(); }
+
+nlohmann::json RewardServer::Snapshot() const {
+    if (m_Impl->db == nullptr) return nlohmann::json::object();
+    const RequestContext context{*m_Impl->db, m_Impl->settings, m_Impl->now, m_Impl->random, ""};
+    try {
+        m_Impl->db->Begin();
+        const Account account = LoadAccount(context);
+        nlohmann::json snapshot{{"account", UserInfoRecord(context, account)},
+                                {"reward_ad", account.rewardAd},
+                                {"purse_cash", FormatMoney(account.purseMills, static_cast<int>(m_Impl->settings.decimals))},
+                                {"double_spent_today", account.doubleSpent},
+                                {"orders", MaskedOrders(*m_Impl->db)}};
+        // Looking changes nothing, not even a first account.
+        m_Impl->db->Rollback();
+        return snapshot;
+    } catch (const std::exception& failure) {
+        m_Impl->db->Rollback();
+        Log::Error(std::string("reward server: cannot read the account: ") + failure.what());
+        return nlohmann::json::object();
+    }
+}
 
 } // namespace lumora::desktop
