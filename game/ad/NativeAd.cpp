@@ -21,6 +21,10 @@ NativeAd* NativeAd::Instance() {
 
 void NativeAd::Awake() {
     s_instance = Ref<NativeAd>(this);
+    // A placeholder set up without naming its image shows through its own.
+    if (!image) {
+        if (Image* const own = GetObject().GetComponent<Image>()) image = Ref<Image>(own);
+    }
     m_LoadedToken =
         VelquinAdverManager::onSetNativeListener_onAdLoaded().Subscribe([this](const std::string&) { OnNativeLoaded(); });
 }

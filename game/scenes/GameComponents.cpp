@@ -1,5 +1,6 @@
 #include "game/scenes/GameComponents.h"
 
+#include "game/ad/AdComponents.h"
 #include "game/art/FruitArt.h"
 #include "game/fruit/FruitComponents.h"
 #include "game/fruit/board/BoardComponents.h"
@@ -13,6 +14,7 @@ void RegisterGameComponents() {
     RegisterBoardComponents();
     RegisterSpecialComponents();
     RegisterMainUIComponents();
+    RegisterAdComponents();
     FruitArt::RegisterPainters();
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/resources/ComponentRegistry.h"
+#include "game/ad/AdComponents.h"
 #include "game/ad/AdMgr.h"
 #include "game/ad/NativeAd.h"
 #include "game/ad/NativeAdRect.h"
@@ -112,6 +114,28 @@ TEST_F(NativePlaceholder, TheAdvertFrontShowsAndHidesTheCurrentPlaceholder) {
     EXPECT_TRUE(ad.NativeShowing());
     AdMgr::Instance().HideNativeAd();
     EXPECT_FALSE(ad.NativeShowing());
+}
+
+TEST_F(NativePlaceholder, ATemplateNamesItsImageAndOrientation) {
+    RegisterAdComponents();
+    Object& root = m_Scene.CreateObject("NativeRoot", m_Canvas);
+    root.SetActive(false);
+    Object& picture = m_Scene.CreateObject("Picture", &root);
+    picture.AddComponent<Image>();
+    const TemplateContext context(root);
+    auto* const ad = dynamic_cast<NativeAd*>(ComponentRegistry::Create(
+        "NativeAd", root, nlohmann::json{{"horizontal", true}, {"image", "Picture"}}, context));
+    ASSERT_NE(ad, nullptr);
+    EXPECT_TRUE(ad->horizontal);
+    EXPECT_EQ(ad->image.Get(), picture.GetComponent<Image>());
+
+    LogCapture log;
+    Object& other = m_Scene.CreateObject("OtherRoot", m_Canvas);
+    other.SetActive(false);
+    const auto* const unnamed = dynamic_cast<NativeAd*>(
+        ComponentRegistry::Create("NativeAd", other, nlohmann::json{{"image", "Missing"}}, TemplateContext(other)));
+    ASSERT_NE(unnamed, nullptr);
+    EXPECT_TRUE(log.HasError("NativeAd: image \"Missing\" is not an image of the template"));
 }
 
 } // namespace
