@@ -25,9 +25,11 @@ void CallIfStored(const Callback& callback, Args... args) {
 
 } // namespace
 
+// Never destroyed: the receiver's events are function statics too, and a
+// destructor run at exit after theirs would unsubscribe from freed lists.
 VelquinSDKAdapter& VelquinSDKAdapter::Instance() {
-    static VelquinSDKAdapter adapter;
-    return adapter;
+    static VelquinSDKAdapter* const adapter = new VelquinSDKAdapter();
+    return *adapter;
 }
 
 VelquinSDKAdapter::~VelquinSDKAdapter() {

@@ -15,7 +15,7 @@ namespace lumora {
 
 class VelquinSDKAdapter final : public IVelquinAdInterface {
 public:
-    // The process's adapter, made on first use and kept to the end.
+    // The process's adapter, made on first use and never destroyed.
     [[nodiscard]] static VelquinSDKAdapter& Instance();
 
     VelquinSDKAdapter() = default;
