@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/ad/AdComponents.h"
 #include "game/ad/AdMgr.h"
@@ -49,6 +50,21 @@ TEST_F(NativePlaceholder, ARectangleUnderTheScreenCanvasIsMeasuredInScreenPixels
     EXPECT_FLOAT_EQ(ad.GetY(), 910.0f);
     EXPECT_FLOAT_EQ(ad.GetWidth(), 120.0f);
     EXPECT_FLOAT_EQ(ad.GetHeight(), 100.0f);
+}
+
+TEST_F(NativePlaceholder, AWorldPlaceholderIsProjectedByTheMainCamera) {
+    Object& cameraObject = m_Scene.CreateObject("Main Camera");
+    cameraObject.SetPosition({0, 0, -10});
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.SetOrthographicSize(5.0f); // 192 pixels per unit on a 1920-pixel-high screen
+    Object& world = m_Scene.CreateObject("worldNative");
+    world.AddComponent<RectTransform>().SetSizeDelta({2, 1});
+    NativeAd& ad = world.AddComponent<NativeAd>();
+    EXPECT_NEAR(ad.GetX(), 540.0f - 192.0f, 1e-2);
+    EXPECT_NEAR(ad.GetWidth(), 384.0f, 1e-2);
+    EXPECT_NEAR(ad.GetHeight(), 192.0f, 1e-2);
+    EXPECT_NEAR(ad.GetY(), 1920.0f - (96.0f + 960.0f), 1e-2);
+    EXPECT_EQ(ad.uiCamera.Get(), &camera) << "the camera found is kept";
 }
 
 TEST_F(NativePlaceholder, TheRectangleIsComputedOnceAndSharedByLaterPlaceholders) {
