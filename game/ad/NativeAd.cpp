@@ -25,12 +25,14 @@ void NativeAd::Awake() {
     if (!image) {
         if (Image* const own = GetObject().GetComponent<Image>()) image = Ref<Image>(own);
     }
-    m_LoadedToken =
-        VelquinAdverManager::onSetNativeListener_onAdLoaded().Subscribe([this](const std::string&) { OnNativeLoaded(); });
+    m_LoadedEvent = &VelquinAdverManager::onSetNativeListener_onAdLoaded();
+    m_LoadedToken = m_LoadedEvent->Subscribe([this](const std::string&) { OnNativeLoaded(); });
 }
 
 void NativeAd::OnDestroy() {
-    VelquinAdverManager::onSetNativeListener_onAdLoaded().Unsubscribe(m_LoadedToken);
+    // Through the kept event: touching the receiver's events while a scene is
+    // torn down would make a new receiver object in it.
+    if (m_LoadedEvent != nullptr) m_LoadedEvent->Unsubscribe(m_LoadedToken);
     if (s_instance.Get() == this) s_instance.Reset();
 }
 

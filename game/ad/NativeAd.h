@@ -47,6 +47,7 @@ private:
     [[nodiscard]] Vec3 ToScreen(Vec3 world);
     void OnNativeLoaded();
 
+    Event<const std::string&>* m_LoadedEvent = nullptr;
     Event<const std::string&>::Token m_LoadedToken = 0;
 
     static inline Ref<NativeAd> s_instance;

@@ -36,7 +36,9 @@ public:
     static void Receive(const std::string& method, const std::string& text);
     [[nodiscard]] static bool HasMethod(std::string_view method);
 
-    // Message methods and their events.
+    // Message methods and their events. An accessor makes sure the receiver
+    // exists, so a subscriber that leaves while its scene is torn down should
+    // unsubscribe through the event reference it kept, not the accessor.
 #define LUMORA_DECLARE_LISTENER(kind, name)                                                                      \
     static void set##kind##Listener_##name(const std::string& msg);                                              \
     [[nodiscard]] static SdkMessageEvent& onSet##kind##Listener_##name();

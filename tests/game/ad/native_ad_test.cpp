@@ -124,6 +124,13 @@ TEST_F(NativePlaceholder, ADestroyedPlaceholderNoLongerListensOrServes) {
     EXPECT_TRUE(log.HasLine("AdMgr: no native placeholder on this screen"));
 }
 
+TEST_F(NativePlaceholder, ClearingTheSceneLeavesNoReceiverObjectBehind) {
+    static_cast<void>(Placeholder("native", {300, 100}));
+    ASSERT_NE(Object::Find("VelquinAdverManager"), nullptr);
+    m_Scene.Clear();
+    EXPECT_TRUE(m_Scene.Roots().empty()) << "the placeholder's farewell made no new object";
+}
+
 TEST_F(NativePlaceholder, TheAdvertFrontShowsAndHidesTheCurrentPlaceholder) {
     NativeAd& ad = Placeholder("native", {300, 100});
     AdMgr::Instance().ShowNativeAd();
