@@ -1,6 +1,7 @@
 #include "game/scenes/GameComponents.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "game/ad/AdComponents.h"
 #include "game/art/FruitArt.h"
 #include "game/fruit/FruitComponents.h"
 #include "game/fruit/board/BoardComponents.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
     RegisterMainUIComponents();
     RegisterPopupComponents();
     RegisterSdkComponents();
+    RegisterAdComponents();
     FruitArt::RegisterPainters();
     ComponentRegistry::Register<BoxFrame>("BoxFrame", [](BoxFrame& frame, const nlohmann::json& p,
                                                          const TemplateContext&) {

@@ -10,6 +10,11 @@ NativeBridgeHost::Factory& FactorySlot() {
     return factory;
 }
 
+NativeBridgeHost::LoginManagerFactory& LoginFactorySlot() {
+    static NativeBridgeHost::LoginManagerFactory factory;
+    return factory;
+}
+
 } // namespace
 
 void NativeBridgeHost::SetFactory(Factory factory) { FactorySlot() = std::move(factory); }
@@ -18,6 +23,14 @@ bool NativeBridgeHost::HasFactory() { return static_cast<bool>(FactorySlot()); }
 
 std::unique_ptr<INativeBridge> NativeBridgeHost::Create() {
     const Factory& factory = FactorySlot();
+    if (!factory) return nullptr;
+    return factory();
+}
+
+void NativeBridgeHost::SetLoginManagerFactory(LoginManagerFactory factory) { LoginFactorySlot() = std::move(factory); }
+
+std::unique_ptr<INativeLoginManager> NativeBridgeHost::CreateLoginManager() {
+    const LoginManagerFactory& factory = LoginFactorySlot();
     if (!factory) return nullptr;
     return factory();
 }

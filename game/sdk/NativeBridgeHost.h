@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/sdk/INativeBridge.h"
+#include "game/sdk/INativeLoginManager.h"
 
 namespace lumora {
 
@@ -19,6 +20,11 @@ public:
     [[nodiscard]] static bool HasFactory();
     // A new bridge object, or null when no native SDK is present.
     [[nodiscard]] static std::unique_ptr<INativeBridge> Create();
+
+    // The SDK's second class, the login manager, comes the same way.
+    using LoginManagerFactory = std::function<std::unique_ptr<INativeLoginManager>()>;
+    static void SetLoginManagerFactory(LoginManagerFactory factory);
+    [[nodiscard]] static std::unique_ptr<INativeLoginManager> CreateLoginManager();
 };
 
 } // namespace lumora

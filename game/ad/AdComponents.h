@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lumora {
+
+// Makes the native placeholder available to templates by name ("NativeAd").
+void RegisterAdComponents();
+
+} // namespace lumora

@@ -1,0 +1,54 @@
+#include "game/ad/AdMgr.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "game/ad/NativeAd.h"
+#include "game/ad/VelquinRewardAd.h"
+#include "game/sdk/VelquinAdverManager.h"
+
+namespace lumora {
+
+AdMgr& AdMgr::Instance() {
+    static AdMgr instance;
+    return instance;
+}
+
+void AdMgr::ShowRV(const std::string& placement, Action onGive, Action /*onClose*/, Action onError) {
+    Log::Info("广告SetAd()-" + placement);
+    curAdPostion = placement;
+    VelquinRewardAd::Instance().ShowRV(placement, std::move(onGive), std::move(onError), false);
+}
+
+void AdMgr::LoadAd() {
+    if (IsReadyAd()) {
+        Log::Info("已经缓存好了ad");
+        return;
+    }
+    Log::Info("mainui LoadRewardAD 222");
+    // Still to be wired: VelquinAdManager::LoadVideo() (ad manager)
+}
+
+bool AdMgr::IsReadyAd() const {
+    // Still to be wired: VelquinAdManager::IsReadyVideo() (ad manager); until then no video is ever ready
+    return false;
+}
+
+void AdMgr::AddEventOnLoadAdSuccess(LoadedAction action) {
+    SdkMessageEvent& loaded = VelquinAdverManager::OnRewardAdLoadedAction();
+    loaded.Clear();
+    if (action) loaded.Subscribe(std::move(action));
+}
+
+void AdMgr::ClearEventOnLoadAdSuccess() { VelquinAdverManager::OnRewardAdLoadedAction().Clear(); }
+
+void AdMgr::ShowNativeAd() {
+    if (NativeAd* const placeholder = NativeAd::Instance()) placeholder->ShowNativeAd();
+    else Log::Warning("AdMgr: no native placeholder on this screen");
+}
+
+void AdMgr::HideNativeAd() {
+    if (NativeAd* const placeholder = NativeAd::Instance()) placeholder->HideNativeAd();
+}
+
+} // namespace lumora
