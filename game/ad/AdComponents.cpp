@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Image.h"
+#include "game/ad/InterTipPopupView.h"
 #include "game/ad/NativeAd.h"
 
 namespace lumora {
@@ -25,6 +26,8 @@ void RegisterAdComponents() {
             }
             ad.image = Ref<Image>(image);
         });
+    ComponentRegistry::Register<InterTipPopupView>("InterTipPopupView",
+                                                   [](InterTipPopupView&, const nlohmann::json&, const TemplateContext&) {});
 }
 
 } // namespace lumora

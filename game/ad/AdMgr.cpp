@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ad/NativeAd.h"
+#include "game/ad/VelquinAdManager.h"
 #include "game/ad/VelquinRewardAd.h"
 #include "game/sdk/VelquinAdverManager.h"
 
@@ -26,12 +27,12 @@ void AdMgr::LoadAd() {
         return;
     }
     Log::Info("mainui LoadRewardAD 222");
-    // Still to be wired: VelquinAdManager::LoadVideo() (ad manager)
+    VelquinAdManager::Instance().LoadVideo();
 }
 
 bool AdMgr::IsReadyAd() const {
-    // Still to be wired: VelquinAdManager::IsReadyVideo() (ad manager); until then no video is ever ready
-    return false;
+    const VelquinAdManager* manager = VelquinAdManager::Existing();
+    return manager != nullptr && manager->IsReadyVideo();
 }
 
 void AdMgr::AddEventOnLoadAdSuccess(LoadedAction action) {

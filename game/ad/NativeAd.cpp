@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ad/VelquinAdManager.h"
 #include "game/sdk/VelquinAdverManager.h"
 
 namespace lumora {
@@ -44,8 +45,7 @@ bool NativeAd::NativeShowing() const {
 void NativeAd::ShowNativeAd() {
     Log::Info("NativeAd:展示 native");
     if (Image* const shown = image.Get()) shown->SetEnabled(true);
-    [[maybe_unused]] const NativeAdRect rect{GetX(), GetY(), GetWidth(), GetHeight()};
-    // Still to be wired: VelquinAdManager::ShowNative(rect.x, rect.y, rect.width, rect.height) (ad manager)
+    VelquinAdManager::Instance().ShowNative(GetX(), GetY(), GetWidth(), GetHeight());
 }
 
 void NativeAd::HideNativeAd() {
@@ -55,7 +55,7 @@ void NativeAd::HideNativeAd() {
     }
     image.Get()->SetEnabled(false);
     Log::Info("NativeAd: 隐藏 native ");
-    // Still to be wired: VelquinAdManager::RemoveNative(false), which also preloads the next one (ad manager)
+    VelquinAdManager::Instance().HideNative(false); // also loads the next one
 }
 
 void NativeAd::OnNativeLoaded() {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
+#include "game/ad/VelquinAdManager.h"
+#include "game/popups/core/PopupView.h"
 
 namespace lumora {
 namespace {
@@ -15,16 +17,13 @@ void Run(const VelquinRewardAd::Action& action) {
 } // namespace
 
 void VelquinRewardAd::ShowRV(const std::string& placement, Action success, Action failure, const bool showPop) {
-    [[maybe_unused]] const VelquinVideoPlace place = VelquinVideoPlace::All(placement);
+    const VelquinVideoPlace place = VelquinVideoPlace::All(placement);
     const auto handler = [success = std::move(success), failure = std::move(failure),
                           showPop](const VelquinVideoStatus status) {
         Log::Info("VelquinAdManager VelquinRewardAd " + std::string(ToString(status)));
         OnVideoStatus(status, success, failure, showPop);
     };
-    // Still to be wired: VelquinAdManager::ShowVideo(place, handler) (ad manager)
-    // Until then no video can be shown: the caller hears at once that none was ready.
-    Log::Error("VelquinRewardAd: no ad manager to show a video at " + placement);
-    handler(VelquinVideoStatus::NOREADY);
+    VelquinAdManager::Instance().ShowVideo(handler, place);
 }
 
 std::string_view VelquinRewardAd::FailureTerm(const VelquinVideoStatus status) {
@@ -52,11 +51,9 @@ void VelquinRewardAd::OnVideoStatus(const VelquinVideoStatus status, const Actio
         Run(failure);
         return;
     }
-    [[maybe_unused]] const std::string text = Localization::Get(term);
-    // Still to be wired: PopupView one-button message popup without close button, text `text`, running
-    // `failure` when it closes (popup manager)
-    // Until then the failure runs at once, so the caller is never left waiting.
-    Run(failure);
+    // One button, no close button: the failure runs when the player confirms
+    // (at once when the box cannot be shown, so the caller is never left waiting).
+    if (!PopupView::Show([failure] { Run(failure); }, false, Localization::Get(term), true)) Run(failure);
 }
 
 } // namespace lumora

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "game/ad/VelquinAdManager.h"
 #include "game/analytics/FinderAndReyunEvent.h"
 #include "game/analytics/StaticStringsEvent.h"
 #include "game/analytics/VelquinAnalyticsManager.h"
@@ -20,8 +21,7 @@ void VelquinManager::Awake() {
     LogTool::Init(true);
 
     VelquinAnalyticsManager::Instance().Init();
-    // Still to be wired: AdMgr::Instance().Init() (ad manager): counts the launch, sends the SDK init and loads
-    // the first native advert 2 s later.
+    VelquinAdManager::Instance().Init(); // counts the launch, sends the SDK init, the first native 2 s later
 
     VelquinAnalyticsManager::DesignEvent(StaticStringsEvent::Basic, StaticStringsEvent::PRE_START,
                                          StaticStringsEvent::PRE_START);

@@ -21,19 +21,22 @@ std::vector<std::string> MethodsOf(const nlohmann::json& messages) {
 
 TEST(SdkScenarioTest, InitIsAnsweredThroughTheReceiverQueueAfterTheLatency) {
     Scenario s;
-    s.Line(Native(2, "init", {"", "0", ""}));
-    s.Probe(3, "bridge");
-    s.Probe(10, "sdk_messages"); // 0.25 s of latency is 15 frames
-    s.Probe(30, "sdk_messages");
-    s.Probe(31, "logs", {{"contains", "init_Finish"}});
+    // The start-up's own init and its answers come first.
+    s.Probe(39, "sdk_messages");
+    s.Probe(39, "bridge");
+    s.Line(Native(42, "init", {"", "0", ""}));
+    s.Probe(43, "bridge");
+    s.Probe(50, "sdk_messages"); // 0.25 s of latency is 15 frames
+    s.Probe(70, "sdk_messages");
+    s.Probe(71, "logs", {{"contains", "init_Finish"}});
     const ScenarioResult r = s.Run();
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    const nlohmann::json calls = r.At("bridge", 3);
+    const nlohmann::json calls = r.At("bridge", 43);
     const auto init = std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c["method"] == "init"; });
     ASSERT_NE(init, calls.end()) << calls;
     EXPECT_EQ((*init)["args"], (nlohmann::json{{"appId", ""}, {"userType", "0"}, {"unitName", ""}}));
-    EXPECT_TRUE(r.At("sdk_messages", 10).empty()) << "answered before its latency";
-    EXPECT_EQ(MethodsOf(r.At("sdk_messages", 30)),
+    EXPECT_TRUE(r.At("sdk_messages", 50).empty()) << "answered before its latency";
+    EXPECT_EQ(MethodsOf(r.At("sdk_messages", 70)),
               (std::vector<std::string>{"init_Finish", "OnlineEarningSwitchChanged"}));
     // Delivered to the object "VelquinAdverManager" at the start of a frame.
     const auto lines = r.LogLines();
@@ -64,31 +67,35 @@ TEST(SdkScenarioTest, TheAdvertActionEarnsOrSkipsAVideo) {
 
 TEST(SdkScenarioTest, FaultsAndLiveSettingsShapeTheAnswers) {
     Scenario s;
-    s.Line({{"at", 1}, {"do", "fault"}, {"call", "coinReward"}, {"kind", "refuse_1030"}, {"times", 1}});
-    s.Line(Native(2, "coinReward", {"1", "r", 0.0, "", 10, 0, "coinReward_Compound"}));
-    s.Line({{"at", 3}, {"do", "sdk_config"}, {"key", "cloud.LOGSwitch"}, {"value", "0"}});
-    s.Line(Native(4, "getCloudParam", {"LOGSwitch"}));
-    s.Probe(5, "logs", {{"contains", "native getCloudParam"}});
-    s.Probe(40, "sdk_messages");
+    // The start-up's own init and its answers come first.
+    s.Probe(39, "sdk_messages");
+    s.Line({{"at", 41}, {"do", "fault"}, {"call", "coinReward"}, {"kind", "refuse_1030"}, {"times", 1}});
+    s.Line(Native(42, "coinReward", {"1", "r", 0.0, "", 10, 0, "coinReward_Compound"}));
+    s.Line({{"at", 43}, {"do", "sdk_config"}, {"key", "cloud.LOGSwitch"}, {"value", "0"}});
+    s.Line(Native(44, "getCloudParam", {"LOGSwitch"}));
+    s.Probe(45, "logs", {{"contains", "native getCloudParam"}});
+    s.Probe(80, "sdk_messages");
     const ScenarioResult r = s.Run();
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    const nlohmann::json sent = r.At("sdk_messages", 40);
+    const nlohmann::json sent = r.At("sdk_messages", 80);
     ASSERT_EQ(sent.size(), 1U) << sent;
     EXPECT_EQ(sent[0]["method"], "coinReward_Finish");
     EXPECT_NE(sent[0]["text"].get<std::string>().find("\"code\":1030"), std::string::npos);
-    EXPECT_EQ(r.At("logs", 5), (nlohmann::json{"native getCloudParam answered \"0\""}));
+    EXPECT_EQ(r.At("logs", 45), (nlohmann::json{"native getCloudParam answered \"0\""}));
 }
 
 TEST(SdkScenarioTest, ClearingEveryFaultBringsTheNetworkBack) {
     Scenario s;
-    s.Line({{"at", 1}, {"do", "fault"}, {"kind", "no_network"}});
-    s.Line(Native(2, "queryUserInfo", {"queryUserInfo_Main"}));
-    s.Line({{"at", 3}, {"do", "fault"}, {"kind", "clear"}});
-    s.Line(Native(4, "queryUserInfo", {"queryUserInfo_Main"}));
-    s.Probe(40, "sdk_messages");
+    // The start-up's own init and its answers come first.
+    s.Probe(39, "sdk_messages");
+    s.Line({{"at", 41}, {"do", "fault"}, {"kind", "no_network"}});
+    s.Line(Native(42, "queryUserInfo", {"queryUserInfo_Main"}));
+    s.Line({{"at", 43}, {"do", "fault"}, {"kind", "clear"}});
+    s.Line(Native(44, "queryUserInfo", {"queryUserInfo_Main"}));
+    s.Probe(80, "sdk_messages");
     const ScenarioResult r = s.Run();
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    const nlohmann::json sent = r.At("sdk_messages", 40);
+    const nlohmann::json sent = r.At("sdk_messages", 80);
     ASSERT_EQ(sent.size(), 2U) << sent;
     EXPECT_NE(sent[0]["text"].get<std::string>().find("no network"), std::string::npos);
     EXPECT_EQ(sent[1]["text"].get<std::string>().find("no network"), std::string::npos) << "the server answered";

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -24,20 +25,27 @@ void Subscribe(Object* button, std::function<void()> action) {
 
 } // namespace
 
-void PopupView::Show(std::function<void()> callback, const bool withCloseButton, const std::string& descriptionStr,
+bool PopupView::Show(std::function<void()> callback, const bool withCloseButton, const std::string& descriptionStr,
                      const bool signleBtn) {
     s_callback = std::move(callback);
     PopupView* view = s_instance.Get();
     if (view == nullptr || view->IsDestroyed()) {
+        if (!Scene::HasCurrent()) {
+            Log::Error("PopupView: no scene to show the box in");
+            s_callback = nullptr;
+            return false;
+        }
         Object* root = Resources::Instantiate(kResourcePath);
         view = root != nullptr ? root->GetComponentInChildren<PopupView>(true) : nullptr;
         if (view == nullptr) {
             Log::Error(std::string("PopupView: no view at ") + kResourcePath);
             if (root != nullptr) Object::Destroy(root);
-            return;
+            s_callback = nullptr;
+            return false;
         }
     }
     view->Apply(withCloseButton, descriptionStr, signleBtn);
+    return true;
 }
 
 void PopupView::Awake() {

@@ -19,7 +19,8 @@ public:
 
     // Shows the box (created once, reused while it lives) with the text and
     // buttons asked for; the confirm button closes it, then runs callback.
-    static void Show(std::function<void()> callback, bool withCloseButton, const std::string& descriptionStr,
+    // False (and one error line) when the box cannot be made.
+    static bool Show(std::function<void()> callback, bool withCloseButton, const std::string& descriptionStr,
                      bool signleBtn);
     [[nodiscard]] static PopupView* Instance() { return s_instance.Get(); }
 

@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Text.h"
+#include "game/ad/AdMgr.h"
+#include "game/analytics/FinderAndReyunEvent.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/Fruit.h"
 #include "game/fruit/FruitManager.h"
@@ -63,7 +65,7 @@ void GameOverPopUp::Awake() {
     view::SetActive(TimeCountText, true);
     // The durian count that the server's user record sets.
     view::SetLabel(LocalText, Localization::Get("GameOver/Durian") + std::to_string(data.maxFruitNumber.Value()));
-    // Still to be wired: AppOperation("PlayGame", "", "Fail", "", "", "App_Fail") (analytics reports).
+    FinderAndReyunEvent::Instance().AppOperation("PlayGame", "", "Fail", "", "", "App_Fail");
 
     if (data.OnlineEarningSwitch.Value()) {
         StartRoutine(ReviveCountdown());
@@ -71,8 +73,8 @@ void GameOverPopUp::Awake() {
         timeCount = 0;
         GameoverSetting();
     }
-    // Still to be wired: AppFunShow("ResurgenceRewardButton", "") (analytics reports) and
-    // showing the native advert (NativeAd).
+    FinderAndReyunEvent::Instance().AppFunShow("ResurgenceRewardButton", "");
+    AdMgr::Instance().ShowNativeAd();
 }
 
 Routine GameOverPopUp::ReviveCountdown() {
@@ -104,13 +106,19 @@ void GameOverPopUp::GameoverSetting() {
 void GameOverPopUp::OnRestartButton() {
     GameManager::Instance().RebackOriWaveHight();
     if (timeCount <= 0) {
-        // Still to be wired: AppOperation("PlayGame", "", "Restart", "", "", "App_Restart") (analytics reports).
+        FinderAndReyunEvent::Instance().AppOperation("PlayGame", "", "Restart", "", "", "App_Restart");
         OnClose();
         return;
     }
-    // Still to be wired: AdEvent("ResurgenceRewardButton", "", "ResurgenceReward", "Reward") (analytics
-    // reports), then a rewarded video through VelquinRewardAd with an empty position whose reward logs
-    // "给奖励，并且关闭" and calls OnRevive() (rewarded-video front).
+    FinderAndReyunEvent::Instance().AdEvent("ResurgenceRewardButton", "", "ResurgenceReward", "Reward");
+    const Ref<GameOverPopUp> self(this);
+    AdMgr::Instance().ShowRV(
+        "",
+        [self] {
+            Log::Info("给奖励，并且关闭");
+            if (GameOverPopUp* popup = self.Get(); popup != nullptr && !popup->IsDestroyed()) popup->OnRevive();
+        },
+        {}, {});
 }
 
 void GameOverPopUp::OnRevive() {
@@ -137,14 +145,14 @@ void GameOverPopUp::OnClose() {
     PopUp::OnClose();
     if (s_callback) {
         if (m_resart) {
-            // Still to be wired: hide the native advert (NativeAd).
+            AdMgr::Instance().HideNativeAd();
             return;
         }
         const PopAction callback = s_callback;
         callback();
     }
     if (!m_resart && Scene::HasCurrent()) Scene::Current().LoadScene(Scene::Current().ActiveSceneName());
-    // Still to be wired: hide the native advert (NativeAd).
+    AdMgr::Instance().HideNativeAd();
 }
 
 void GameOverPopUp::OnDestroy() {

@@ -28,6 +28,7 @@ TEST(RewardedVideoFront, EachStatusEndsInSuccessFailureOrNothing) {
     };
     for (const StatusCase& c : cases) {
         EXPECT_EQ(VelquinRewardAd::FailureTerm(c.status), c.term) << ToString(c.status);
+        // Without a scene the message box cannot show: the failure runs at once either way.
         for (const bool showPop : {false, true}) {
             int successes = 0;
             int failures = 0;

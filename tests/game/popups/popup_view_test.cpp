@@ -13,6 +13,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ad/VelquinRewardAd.h"
 #include "game/popups/core/PopupView.h"
 #include "game/scenes/MatchScene.h"
 
@@ -104,6 +105,24 @@ TEST_F(PopupViewTest, ABoxOpenedFromTheCallbackKeepsItsCallback) {
     Click(Part("SingleButtons"), "OkButton");
     Frame();
     EXPECT_EQ(second, 1);
+}
+
+} // namespace
+} // namespace lumora
+
+namespace lumora {
+namespace {
+
+TEST_F(PopupViewTest, AFailedVideoExplainsItselfAndFailsOnlyOnceConfirmed) {
+    int failures = 0;
+    VelquinRewardAd::OnVideoStatus(VelquinVideoStatus::NOREADY, [] {}, [&failures] { ++failures; }, true);
+    ASSERT_NE(PopupView::Instance(), nullptr);
+    EXPECT_EQ(PopupView::Instance()->Description(), Localization::Get("AD/NOREADY"));
+    EXPECT_FALSE(Part("CloseButton").ActiveSelf()) << "the player must confirm";
+    EXPECT_EQ(failures, 0);
+    Click(Part("SingleButtons"), "OkButton");
+    Frame();
+    EXPECT_EQ(failures, 1);
 }
 
 } // namespace

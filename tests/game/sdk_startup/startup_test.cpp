@@ -36,6 +36,7 @@ protected:
 const std::vector<std::string> kStartUpCalls{
     "getCloudParam|LOGSwitch",
     "release",
+    "init||0|", // the ad manager's start-up: the adapter asks the SDK to start
     "recordEvent|App_Fun_Show|[{\"name\":\"MainPage\"}]",
     "recordEvent|App_Operation|[{\"name\":\"PlayGame\",\"from\":\"MainPage\",\"action\":\"Enter\",\"data\":\"\","
     "\"extras\":\"\"}]",
