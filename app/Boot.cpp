@@ -24,7 +24,7 @@ bool BootEngine(const Options& options, Scene& scene, std::string& error) {
     if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
     const auto dataDir = Paths::EnsureDataDir();
     const std::string logFile = !options.logFile.empty() ? options.logFile : (dataDir ? *dataDir + "/lumora.log" : "");
-    if (!logFile.empty() && !Log::OpenFile(logFile)) Log::Warning("cannot open the log file " + logFile);
+    if (!logFile.empty()) Log::OpenFile(logFile); // a file that cannot be opened gives its own line
     if (!dataDir) {
         error = "no usable data folder (set --data-dir)";
         return false;

@@ -43,18 +43,22 @@ int RunHeadless(const Options& options) {
         script = std::move(*loaded);
     }
 
-    Scene scene;
+    // The whole script is checked before the engine starts, so a bad line
+    // leaves the data folder as it was.
+    ScenarioRunner runner(std::cout);
+    RegisterGameProbes(runner);
+    RegisterPopupScenario(runner);
+    SdkHosting sdk; // started with the engine below; its scenario lines ask it then
+    RegisterSdkScenario(runner, [&sdk] { return sdk.Sdk(); });
     std::string error;
+    if (!runner.Load(std::move(script), error)) return Fail(options.script + ": " + error);
+
+    Scene scene;
     if (!BootEngine(options, scene, error)) return Fail(error);
 
     SdlServices::Install(false); // fonts and pictures; no sound device
     HeadlessPlatform::Install();
-    SdkHosting sdk;
     sdk.Start(options);
-    ScenarioRunner runner(std::cout);
-    RegisterGameProbes(runner);
-    RegisterPopupScenario(runner);
-    RegisterSdkScenario(runner, sdk.Sdk());
     runner.SetWrapperWriter([](const std::string& key, const nlohmann::json& line) {
         StoredValue value;
         if (line.contains("int")) value = line["int"].get<int>();
@@ -77,10 +81,6 @@ int RunHeadless(const Options& options) {
         Log::Info("screenshot written: " + path.string());
         return true;
     });
-    if (!runner.Load(std::move(script), error)) {
-        Shutdown(scene);
-        return Fail(options.script + ": " + error);
-    }
 
     auto clock = std::dynamic_pointer_cast<ManualClock>(Services::SharedClock());
     if (!runner.RunFrame(0, error)) {

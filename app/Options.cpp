@@ -1,7 +1,10 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 
+#include "app/scenario/ScenarioScript.h"
+#include "app/scenario/PrintableExcerpt.h"
 #include "engine/render/Screen.h"
 
 namespace lumora::app {
@@ -13,6 +16,10 @@ bool ParseNumber(const std::string& text, T& out) {
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+
+// The headless clock turns its seconds into whole seconds and calendar dates:
+// from 1970-01-01 to the end of 9999 both always hold.
+constexpr double kLatestNow = 253'402'300'799.0;
 
 bool ParseDouble(const std::string& text, double& out) {
     try {
@@ -58,24 +65,30 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.frameStats = true;
         } else if (a == "--seed") {
             if (!value(v)) return result;
-            if (!ParseNumber(v, o.seed)) return {{}, "--seed takes a whole number, not " + v};
+            if (!ParseNumber(v, o.seed)) return {{}, "--seed takes a whole number, not " + PrintableExcerpt(v)};
             o.seedGiven = true;
         } else if (a == "--now") {
             if (!value(v)) return result;
             double now = 0;
-            if (!ParseDouble(v, now)) return {{}, "--now takes Unix seconds, not " + v};
+            if (!ParseDouble(v, now) || !std::isfinite(now) || now < 0 || now > kLatestNow) {
+                return {{}, "--now takes Unix seconds from 0 to " + std::to_string(static_cast<long long>(kLatestNow)) +
+                                " (year 9999), not " + PrintableExcerpt(v)};
+            }
             o.now = now;
         } else if (a == "--script") {
             if (!value(o.script)) return result;
         } else if (a == "--frames") {
             if (!value(v)) return result;
-            if (!ParseNumber(v, o.frames) || o.frames < 0) return {{}, "--frames takes a frame count, not " + v};
+            if (!ParseNumber(v, o.frames) || o.frames < 0 || o.frames > ScenarioScript::kMaxFrame) {
+                return {{}, "--frames takes a frame count from 0 to " + std::to_string(ScenarioScript::kMaxFrame) +
+                                ", not " + PrintableExcerpt(v)};
+            }
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return result;
         } else if (a == "--screen") {
             if (!value(v)) return result;
             const auto size = Screen::Parse(v);
-            if (!size) return {{}, "--screen takes WxH such as 1080x1920, not " + v};
+            if (!size) return {{}, "--screen takes WxH such as 1080x1920, not " + PrintableExcerpt(v)};
             o.screenWidth = size->width;
             o.screenHeight = size->height;
         } else if (a == "--lang") {
@@ -95,7 +108,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--sdk-config") {
             if (!value(o.sdkConfig)) return result;
         } else {
-            return {{}, "unknown option " + a};
+            return {{}, "unknown option " + PrintableExcerpt(a)};
         }
     }
     result.options = o;

@@ -3,13 +3,30 @@
 # and -Wrestrict (std::string concatenation, GCC bug 105329), so those two stay off.
 add_library(lumora_options INTERFACE)
 target_compile_options(lumora_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-  -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Wno-restrict)
+  -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(lumora_options INTERFACE -Wno-restrict)
+endif()
 if(LUMORA_WERROR)
   target_compile_options(lumora_options INTERFACE -Werror)
 endif()
 if(LUMORA_SANITIZE)
-  target_compile_options(lumora_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(lumora_options INTERFACE -fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang also checks float-to-integer conversions that do not fit, and stops at the first finding.
+    set(lumora_sanitizers address,undefined,float-cast-overflow)
+    target_compile_options(lumora_options INTERFACE -fsanitize=${lumora_sanitizers} -fno-omit-frame-pointer
+      -fno-sanitize-recover=all)
+  else()
+    set(lumora_sanitizers address,undefined)
+    target_compile_options(lumora_options INTERFACE -fsanitize=${lumora_sanitizers} -fno-omit-frame-pointer
+      -fno-sanitize-recover=undefined)
+  endif()
+  target_link_options(lumora_options INTERFACE -fsanitize=${lumora_sanitizers})
+endif()
+if(LUMORA_FUZZ)
+  # Coverage for libFuzzer in every library; the fuzz targets add the fuzzer's main.
+  target_compile_options(lumora_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(lumora_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 target_include_directories(lumora_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(lumora_options INTERFACE LUMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -1,5 +1,6 @@
 #include "app/scenario/GameProbes.h"
 
+#include "app/scenario/PrintableExcerpt.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Object.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -42,7 +43,7 @@ bool NeedsSize(const nlohmann::json& args, FruitSeriesType& type, std::string& e
     }
     const auto parsed = ParseFruitSeriesType(args[0].get<std::string>());
     if (!parsed || *parsed == SUM_COUNT) {
-        error = "unknown size " + args[0].get<std::string>();
+        error = "unknown size " + PrintableExcerpt(args[0].get<std::string>(), 40);
         return false;
     }
     type = *parsed;
@@ -92,14 +93,20 @@ void RegisterGameProbes(ScenarioRunner& runner) {
         return true;
     });
 
-    runner.AddCall("ReCreateFruit", [](const nlohmann::json& args, std::string& error) {
-        FruitSeriesType type = One_1;
-        if (!NeedsSize(args, type, error)) return false;
-        FruitManager* board = Board(error);
-        if (board == nullptr) return false;
-        board->ReCreateFruit(type);
-        return true;
-    });
+    runner.AddCall(
+        "ReCreateFruit",
+        [](const nlohmann::json& args, std::string& error) {
+            FruitSeriesType type = One_1;
+            if (!NeedsSize(args, type, error)) return false;
+            FruitManager* board = Board(error);
+            if (board == nullptr) return false;
+            board->ReCreateFruit(type);
+            return true;
+        },
+        [](const nlohmann::json& args, std::string& error) {
+            FruitSeriesType type = One_1;
+            return NeedsSize(args, type, error);
+        });
     runner.AddCall("CreateRandomFruit", [](const nlohmann::json&, std::string& error) {
         FruitManager* board = Board(error);
         if (board != nullptr) board->CreateRandomFruit();

@@ -1,5 +1,6 @@
 #include "app/scenario/ScenarioRunner.h"
 
+#include "app/scenario/PrintableExcerpt.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
@@ -7,20 +8,26 @@
 namespace lumora::app {
 namespace {
 
-bool ReadPoint(const nlohmann::json& line, float& x, float& y, std::string& error) {
-    const auto ix = line.find("x");
-    const auto iy = line.find("y");
-    if (ix == line.end() || iy == line.end() || !ix->is_number() || !iy->is_number()) {
-        error = "needs numbers \"x\" and \"y\" (screen pixels, origin top-left)";
-        return false;
-    }
-    x = ix->get<float>();
-    y = iy->get<float>();
-    return true;
+const std::vector<std::string> kCommonFields{"at", "do"};
+
+// Screen pixels, origin top-left.
+LineSpec PointSpec() { return {{NumberField("x", true), NumberField("y", true)}, {}}; }
+
+void ReadPoint(const nlohmann::json& line, float& x, float& y) {
+    x = line.at("x").get<float>();
+    y = line.at("y").get<float>();
 }
 
 IKeyValueStore& StoreOf(const nlohmann::json& line) {
     return line.value("secure", false) ? Prefs::Secure() : Prefs::Plain();
+}
+
+bool ExactlyOneValue(const nlohmann::json& line, std::string& error) {
+    const int kinds = static_cast<int>(line.contains("int")) + static_cast<int>(line.contains("float")) +
+                      static_cast<int>(line.contains("string"));
+    if (kinds == 1) return true;
+    error = "needs exactly one of \"int\", \"float\", \"string\"";
+    return false;
 }
 
 } // namespace
@@ -35,33 +42,53 @@ ScenarioRunner::ScenarioRunner(std::ostream& out) : m_Out(out) {
 
 ScenarioRunner::~ScenarioRunner() { Log::RemoveSink(m_LogSink); }
 
-void ScenarioRunner::AddAction(const std::string& name, Action action) { m_Actions[name] = std::move(action); }
-void ScenarioRunner::AddProbe(const std::string& name, Probe probe) { m_Probes[name] = std::move(probe); }
-void ScenarioRunner::AddCall(const std::string& op, Call call) { m_Calls[op] = std::move(call); }
+void ScenarioRunner::AddAction(const std::string& name, LineSpec spec, Action action) {
+    m_Actions[name] = {std::move(spec), std::move(action)};
+}
+void ScenarioRunner::AddProbe(const std::string& name, LineSpec spec, Probe probe) {
+    m_Probes[name] = {std::move(spec), std::move(probe)};
+}
+void ScenarioRunner::AddCall(const std::string& op, Call call, ArgsCheck check) {
+    m_Calls[op] = {std::move(call), std::move(check)};
+}
 
 long ScenarioRunner::LastFrame() const { return m_Script.LastFrame() + (m_PendingReleases.empty() ? 0 : 1); }
 
 bool ScenarioRunner::Check(const ScenarioLine& line, std::string& error) const {
-    const auto where = "line " + std::to_string(line.lineNumber) + ": ";
-    if (m_Actions.find(line.action) == m_Actions.end()) {
-        error = where + "unknown action \"" + line.action + "\"";
+    const auto action = m_Actions.find(line.action);
+    if (action == m_Actions.end()) {
+        error = LineError(line, "unknown action \"" + PrintableExcerpt(line.action, 40) + "\"");
         return false;
     }
+    std::vector<const LineSpec*> specs{&action->second.spec};
+    std::string why;
     if (line.action == "probe") {
-        const std::string what = line.body.value("what", std::string());
-        if (m_Probes.find(what) == m_Probes.end()) {
-            error = where + "unknown probe \"" + what + "\"";
+        const auto what = line.body.find("what");
+        if (what == line.body.end() || !what->is_string()) {
+            error = LineError(line, "probe: \"what\" must name a probe");
             return false;
         }
+        const auto probe = m_Probes.find(what->get<std::string>());
+        if (probe == m_Probes.end()) {
+            error = LineError(line, "unknown probe \"" + PrintableExcerpt(what->get<std::string>(), 40) + "\"");
+            return false;
+        }
+        specs.push_back(&probe->second.spec);
+    }
+    if (!CheckLine(line.body, specs, kCommonFields, why)) {
+        error = LineError(line, line.action + ": " + why);
+        return false;
     }
     if (line.action == "call") {
-        const std::string op = line.body.value("op", std::string());
-        if (m_Calls.find(op) == m_Calls.end()) {
-            error = where + "unknown call operation \"" + op + "\"";
+        const std::string op = line.body.at("op").get<std::string>();
+        const auto call = m_Calls.find(op);
+        if (call == m_Calls.end()) {
+            error = LineError(line, "unknown call operation \"" + PrintableExcerpt(op, 40) + "\"");
             return false;
         }
-        if (const auto args = line.body.find("args"); args != line.body.end() && !args->is_array()) {
-            error = where + "\"args\" must be an array";
+        const nlohmann::json args = line.body.value("args", nlohmann::json::array());
+        if (call->second.check && !call->second.check(args, why)) {
+            error = LineError(line, "call " + op + ": " + why);
             return false;
         }
     }
@@ -89,70 +116,60 @@ bool ScenarioRunner::RunFrame(const long frame, std::string& error) {
     }
     while (m_Next < m_Script.lines.size() && m_Script.lines[m_Next].at <= frame) {
         const ScenarioLine& line = m_Script.lines[m_Next++];
-        if (!Run(line, error)) {
-            error = "line " + std::to_string(line.lineNumber) + ": " + line.action + ": " + error;
+        if (std::string why; !m_Actions.at(line.action).run(line, why)) {
+            error = LineError(line, line.action + ": " + why);
             return false;
         }
     }
     return true;
 }
 
-bool ScenarioRunner::Run(const ScenarioLine& line, std::string& error) { return m_Actions.at(line.action)(line, error); }
-
 void ScenarioRunner::AddBuiltins() {
-    AddAction("press", [](const ScenarioLine& line, std::string& error) {
+    AddInputActions();
+    AddStoreActions();
+    AddRunnerActions();
+}
+
+void ScenarioRunner::AddInputActions() {
+    AddAction("press", PointSpec(), [](const ScenarioLine& line, std::string&) {
         float x = 0, y = 0;
-        if (!ReadPoint(line.body, x, y, error)) return false;
+        ReadPoint(line.body, x, y);
         Input::FeedPress(x, y);
         return true;
     });
-    AddAction("move", [](const ScenarioLine& line, std::string& error) {
+    AddAction("move", PointSpec(), [](const ScenarioLine& line, std::string&) {
         float x = 0, y = 0;
-        if (!ReadPoint(line.body, x, y, error)) return false;
+        ReadPoint(line.body, x, y);
         Input::FeedMove(x, y);
         return true;
     });
-    AddAction("release", [](const ScenarioLine& line, std::string& error) {
+    AddAction("release", PointSpec(), [](const ScenarioLine& line, std::string&) {
         float x = 0, y = 0;
-        if (!ReadPoint(line.body, x, y, error)) return false;
+        ReadPoint(line.body, x, y);
         Input::FeedRelease(x, y);
         return true;
     });
-    AddAction("tap", [this](const ScenarioLine& line, std::string& error) {
+    AddAction("tap", PointSpec(), [this](const ScenarioLine& line, std::string&) {
         float x = 0, y = 0;
-        if (!ReadPoint(line.body, x, y, error)) return false;
+        ReadPoint(line.body, x, y);
         Input::FeedPress(x, y);
         m_PendingReleases.emplace_back(line.at + 1, nlohmann::json{{"x", x}, {"y", y}});
         return true;
     });
-    AddAction("key", [](const ScenarioLine& line, std::string& error) {
-        const std::string key = line.body.value("key", std::string());
-        if (key != "back") {
-            error = "unknown key \"" + key + "\" (known: back)";
-            return false;
-        }
+    AddAction("key", {{StringField("key", true, {"back"})}, {}}, [](const ScenarioLine&, std::string&) {
         Input::FeedKey(KeyCode::Escape, true);
         Input::FeedKey(KeyCode::Escape, false);
         return true;
     });
-    AddAction("set_pref", [this](const ScenarioLine& line, std::string& error) {
+}
+
+void ScenarioRunner::AddStoreActions() {
+    const LineSpec setPref{{StringField("key", true), IntegerField("int", false), NumberField("float", false),
+                            StringField("string", false), BooleanField("secure", false)},
+                           ExactlyOneValue};
+    AddAction("set_pref", setPref, [this](const ScenarioLine& line, std::string&) {
         const auto& b = line.body;
-        const std::string key = b.value("key", std::string());
-        if (key.empty()) {
-            error = "needs \"key\"";
-            return false;
-        }
-        const int kinds = static_cast<int>(b.contains("int")) + static_cast<int>(b.contains("float")) +
-                          static_cast<int>(b.contains("string"));
-        if (kinds != 1) {
-            error = "needs exactly one of \"int\", \"float\", \"string\"";
-            return false;
-        }
-        if ((b.contains("int") && !b["int"].is_number_integer()) || (b.contains("float") && !b["float"].is_number()) ||
-            (b.contains("string") && !b["string"].is_string())) {
-            error = "the value does not match its type";
-            return false;
-        }
+        const std::string key = b.at("key").get<std::string>();
         if (!b.value("secure", false) && m_WrapperWriter && m_WrapperWriter(key, b)) return true;
         IKeyValueStore& store = StoreOf(b);
         if (b.contains("int")) store.SetInt(key, b["int"].get<int>());
@@ -160,37 +177,12 @@ void ScenarioRunner::AddBuiltins() {
         if (b.contains("string")) store.SetString(key, b["string"].get<std::string>());
         return true;
     });
-    AddAction("call", [this](const ScenarioLine& line, std::string& error) {
-        const auto args = line.body.value("args", nlohmann::json::array());
-        return m_Calls.at(line.body.value("op", std::string()))(args, error);
-    });
-    AddAction("probe", [this](const ScenarioLine& line, std::string& error) {
-        const std::string what = line.body.value("what", std::string());
-        nlohmann::json value;
-        if (!m_Probes.at(what)(line.body, value, error)) return false;
-        nlohmann::ordered_json out;
-        out["at"] = line.at;
-        out["probe"] = what;
-        out["value"] = value;
-        m_Out << out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        m_Out.flush();
-        return true;
-    });
-    AddAction("screenshot", [this](const ScenarioLine& line, std::string& error) {
-        const std::string file = line.body.value("file", std::string());
-        if (file.empty()) {
-            error = "needs \"file\"";
-            return false;
-        }
-        if (!m_Screenshot) {
-            error = "this host cannot draw";
-            return false;
-        }
-        return m_Screenshot(file, error);
-    });
 
-    AddProbe("pref", [](const nlohmann::json& line, nlohmann::json& value, std::string& error) {
-        const std::string key = line.value("key", std::string());
+    const LineSpec pref{{StringField("key", true), StringField("type", false, {"int", "float", "string"}),
+                         BooleanField("secure", false)},
+                        {}};
+    AddProbe("pref", pref, [](const nlohmann::json& line, nlohmann::json& value, std::string&) {
+        const std::string key = line.at("key").get<std::string>();
         const std::string type = line.value("type", std::string("int"));
         IKeyValueStore& store = StoreOf(line);
         if (!store.HasKey(key)) {
@@ -199,23 +191,49 @@ void ScenarioRunner::AddBuiltins() {
             value = store.GetInt(key);
         } else if (type == "float") {
             value = store.GetFloat(key);
-        } else if (type == "string") {
-            value = store.GetString(key);
         } else {
-            error = "\"type\" must be int, float or string";
+            value = store.GetString(key);
+        }
+        return true;
+    });
+}
+
+void ScenarioRunner::AddRunnerActions() {
+    AddAction("call", {{StringField("op", true), ArrayField("args", false)}, {}},
+              [this](const ScenarioLine& line, std::string& error) {
+                  const auto args = line.body.value("args", nlohmann::json::array());
+                  return m_Calls.at(line.body.at("op").get<std::string>()).run(args, error);
+              });
+    AddAction("probe", {{StringField("what", true)}, {}}, [this](const ScenarioLine& line, std::string& error) {
+        const std::string what = line.body.at("what").get<std::string>();
+        nlohmann::json value;
+        if (!m_Probes.at(what).run(line.body, value, error)) return false;
+        nlohmann::ordered_json out;
+        out["at"] = line.at;
+        out["probe"] = what;
+        out["value"] = value;
+        m_Out << out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        m_Out.flush();
+        return true;
+    });
+    AddAction("screenshot", {{StringField("file", true)}, {}}, [this](const ScenarioLine& line, std::string& error) {
+        if (!m_Screenshot) {
+            error = "this host cannot draw";
             return false;
         }
-        return true;
+        return m_Screenshot(line.body.at("file").get<std::string>(), error);
     });
-    AddProbe("logs", [this](const nlohmann::json& line, nlohmann::json& value, std::string&) {
-        const std::string contains = line.value("contains", std::string());
-        value = nlohmann::json::array();
-        for (const auto& text : m_Logs) {
-            if (contains.empty() || text.find(contains) != std::string::npos) value.push_back(text);
-        }
-        m_Logs.clear();
-        return true;
-    });
+
+    AddProbe("logs", {{StringField("contains", false)}, {}},
+             [this](const nlohmann::json& line, nlohmann::json& value, std::string&) {
+                 const std::string contains = line.value("contains", std::string());
+                 value = nlohmann::json::array();
+                 for (const auto& text : m_Logs) {
+                     if (contains.empty() || text.find(contains) != std::string::npos) value.push_back(text);
+                 }
+                 m_Logs.clear();
+                 return true;
+             });
 }
 
 } // namespace lumora::app

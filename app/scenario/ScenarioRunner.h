@@ -2,7 +2,8 @@
 // Runs a scenario against the headless game: feeds input, writes stored
 // values, calls diagnostic operations, and prints probes as JSON lines on
 // stdout: {"at": F, "probe": WHAT, "value": ...}. Actions, probes and call
-// operations are registered by name, so later pieces add their own.
+// operations are registered by name with the fields they take, so later pieces
+// add their own and every line is checked before anything runs.
 #include <functional>
 #include <map>
 #include <ostream>
@@ -11,16 +12,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/scenario/FieldSpec.h"
 #include "app/scenario/ScenarioScript.h"
 
 namespace lumora::app {
 
 class ScenarioRunner {
 public:
-    // Each returns false with an error text to stop the run.
+    // Each returns false with an error text to stop the run. They are called
+    // only with lines that passed their field tables.
     using Action = std::function<bool(const ScenarioLine& line, std::string& error)>;
     using Probe = std::function<bool(const nlohmann::json& line, nlohmann::json& value, std::string& error)>;
     using Call = std::function<bool(const nlohmann::json& args, std::string& error)>;
+    // Checks a call's "args" before the run.
+    using ArgsCheck = std::function<bool(const nlohmann::json& args, std::string& error)>;
     // Writes a stored value through its value wrapper; false when no wrapper owns the key.
     using WrapperWriter = std::function<bool(const std::string& key, const nlohmann::json& line)>;
     using Screenshot = std::function<bool(const std::string& file, std::string& error)>;
@@ -30,13 +35,17 @@ public:
     ScenarioRunner(const ScenarioRunner&) = delete;
     ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
-    void AddAction(const std::string& name, Action action);
-    void AddProbe(const std::string& name, Probe probe);
-    void AddCall(const std::string& op, Call call);
+    // spec: the fields the action takes besides "at" and "do".
+    void AddAction(const std::string& name, LineSpec spec, Action action);
+    // spec: the fields the probe takes besides "at", "do" and "what".
+    void AddProbe(const std::string& name, LineSpec spec, Probe probe);
+    void AddProbe(const std::string& name, Probe probe) { AddProbe(name, {}, std::move(probe)); }
+    void AddCall(const std::string& op, Call call, ArgsCheck check = {});
     void SetWrapperWriter(WrapperWriter writer) { m_WrapperWriter = std::move(writer); }
     void SetScreenshot(Screenshot screenshot) { m_Screenshot = std::move(screenshot); }
 
-    // Unknown actions, probes and call operations are found before anything runs.
+    // Every line is checked against its tables (unknown actions, probes, call
+    // operations, fields of the wrong type or range) before anything runs.
     bool Load(ScenarioScript script, std::string& error);
     // Runs the lines of this frame (and releases of taps from the frame before).
     bool RunFrame(long frame, std::string& error);
@@ -44,17 +53,32 @@ public:
     [[nodiscard]] long CurrentFrame() const { return m_Frame; }
 
 private:
+    struct ActionEntry {
+        LineSpec spec;
+        Action run;
+    };
+    struct ProbeEntry {
+        LineSpec spec;
+        Probe run;
+    };
+    struct CallEntry {
+        Call run;
+        ArgsCheck check;
+    };
+
     bool Check(const ScenarioLine& line, std::string& error) const;
-    bool Run(const ScenarioLine& line, std::string& error);
     void AddBuiltins();
+    void AddInputActions();
+    void AddStoreActions();
+    void AddRunnerActions();
 
     std::ostream& m_Out;
     ScenarioScript m_Script;
     std::size_t m_Next = 0;
     long m_Frame = 0;
-    std::map<std::string, Action> m_Actions;
-    std::map<std::string, Probe> m_Probes;
-    std::map<std::string, Call> m_Calls;
+    std::map<std::string, ActionEntry> m_Actions;
+    std::map<std::string, ProbeEntry> m_Probes;
+    std::map<std::string, CallEntry> m_Calls;
     WrapperWriter m_WrapperWriter;
     Screenshot m_Screenshot;
     std::vector<std::pair<long, nlohmann::json>> m_PendingReleases;

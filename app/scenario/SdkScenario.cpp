@@ -63,8 +63,17 @@ bool Fault(desktop::DesktopSdk& sdk, const Json& line, std::string& error) {
 
 } // namespace
 
-void RegisterSdkScenario(ScenarioRunner& runner, SdkPtr sdk) {
-    runner.AddAction("native", [](const ScenarioLine& line, std::string& error) {
+void RegisterSdkScenario(ScenarioRunner& runner, SdkSource source) {
+    const LineSpec nativeSpec{{StringField("method", true), ArrayField("args", false)}, {}};
+    const LineSpec sdkSpec{{StringField("method", true), StringField("text", false)}, {}};
+    const LineSpec configSpec{{StringField("key", true), AnyField("value", true)}, {}};
+    const LineSpec advertSpec{{StringField("end", true, {"earned", "skipped"})}, {}};
+    const LineSpec faultSpec{{StringField("kind", true, {"error", "no_answer", "delay", "refuse_1029", "refuse_1030",
+                                                         "no_network", "no_fill", "clear"}),
+                              StringField("call", false), NumberField("seconds", false),
+                              IntegerField("times", false, 1), BooleanField("on", false)},
+                             {}};
+    runner.AddAction("native", nativeSpec, [](const ScenarioLine& line, std::string& error) {
         std::string method;
         if (!TextField(line.body, "method", method, error)) return false;
         VelquinCurrentcyAdSingle wrapper;
@@ -73,7 +82,7 @@ void RegisterSdkScenario(ScenarioRunner& runner, SdkPtr sdk) {
         if (!result.is_null()) Log::Info("native " + method + " answered " + result.dump());
         return true;
     });
-    runner.AddAction("sdk", [](const ScenarioLine& line, std::string& error) {
+    runner.AddAction("sdk", sdkSpec, [](const ScenarioLine& line, std::string& error) {
         std::string method;
         if (!TextField(line.body, "method", method, error)) return false;
         const auto text = line.body.find("text");
@@ -85,7 +94,8 @@ void RegisterSdkScenario(ScenarioRunner& runner, SdkPtr sdk) {
                                  text == line.body.end() ? std::string() : text->get<std::string>());
         return true;
     });
-    runner.AddAction("sdk_config", [sdk](const ScenarioLine& line, std::string& error) {
+    runner.AddAction("sdk_config", configSpec, [source](const ScenarioLine& line, std::string& error) {
+        const SdkPtr sdk = source();
         if (!NeedsSdk(sdk, error)) return false;
         std::string key;
         if (!TextField(line.body, "key", key, error)) return false;
@@ -95,7 +105,8 @@ void RegisterSdkScenario(ScenarioRunner& runner, SdkPtr sdk) {
         }
         return sdk->SetSetting(key, line.body["value"], error);
     });
-    runner.AddAction("advert", [sdk](const ScenarioLine& line, std::string& error) {
+    runner.AddAction("advert", advertSpec, [source](const ScenarioLine& line, std::string& error) {
+        const SdkPtr sdk = source();
         if (!NeedsSdk(sdk, error)) return false;
         const std::string end = line.body.value("end", std::string());
         if (end != "earned" && end != "skipped") {
@@ -108,12 +119,14 @@ void RegisterSdkScenario(ScenarioRunner& runner, SdkPtr sdk) {
         }
         return true;
     });
-    runner.AddAction("fault", [sdk](const ScenarioLine& line, std::string& error) {
+    runner.AddAction("fault", faultSpec, [source](const ScenarioLine& line, std::string& error) {
+        const SdkPtr sdk = source();
         return NeedsSdk(sdk, error) && Fault(*sdk, line.body, error);
     });
 
-    const auto probe = [&runner, sdk](const char* name, Json (*take)(desktop::DesktopSdk&)) {
-        runner.AddProbe(name, [sdk, take](const Json&, Json& value, std::string& error) {
+    const auto probe = [&runner, source](const char* name, Json (*take)(desktop::DesktopSdk&)) {
+        runner.AddProbe(name, [source, take](const Json&, Json& value, std::string& error) {
+            const SdkPtr sdk = source();
             if (!NeedsSdk(sdk, error)) return false;
             value = take(*sdk);
             return true;

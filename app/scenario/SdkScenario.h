@@ -13,6 +13,7 @@
 // Probes: bridge (calls since the previous bridge probe), sdk_messages (messages
 // the stand-in sent since the previous such probe), account (the reward
 // server's account and orders), analytics (report lines since the previous probe).
+#include <functional>
 #include <memory>
 
 namespace lumora::desktop {
@@ -25,6 +26,8 @@ class ScenarioRunner;
 
 // sdk is null with --sdk none; then the stand-in's actions and probes stop
 // the run with a clear error, and native and sdk still work.
-void RegisterSdkScenario(ScenarioRunner& runner, std::shared_ptr<desktop::DesktopSdk> sdk);
+// The stand-in is asked for when a line runs (it starts after the script is checked).
+using SdkSource = std::function<std::shared_ptr<desktop::DesktopSdk>()>;
+void RegisterSdkScenario(ScenarioRunner& runner, SdkSource source);
 
 } // namespace lumora::app

@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -21,6 +23,8 @@ struct LogState {
     bool enabled = true;
     bool toStderr = true;
     std::FILE* file = nullptr;
+    std::string filePath;
+    bool fileFailed = false; // said once on stderr; the file stays open in case it recovers
     std::vector<SinkEntry> sinks;
     int nextSinkId = 0;
 };
@@ -50,12 +54,13 @@ std::string UtcTimestamp() {
     return std::string(text, length);
 }
 
-void WriteLine(std::FILE* const out, const std::string_view prefix, const std::string_view text) {
+// False when the line did not reach the file (a full disk, /dev/full).
+bool WriteLine(std::FILE* const out, const std::string_view prefix, const std::string_view text) {
     std::string line;
     line.reserve(prefix.size() + text.size() + 1);
     line.append(prefix).append(text).push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), out);
-    std::fflush(out);
+    const bool written = std::fwrite(line.data(), 1, line.size(), out) == line.size();
+    return std::fflush(out) == 0 && written;
 }
 
 } // namespace
@@ -71,8 +76,16 @@ void Log::Write(const LogLevel level, const std::string_view text) {
         const std::lock_guard lock(state.mutex);
         if (!state.enabled) return;
         if (state.toStderr) WriteLine(stderr, LevelPrefix(level), text);
-        if (state.file != nullptr) {
-            WriteLine(state.file, UtcTimestamp() + std::string(LevelPrefix(level)), text);
+        if (state.file != nullptr && !WriteLine(state.file, UtcTimestamp() + std::string(LevelPrefix(level)), text)) {
+            const int error = errno;
+            std::clearerr(state.file); // a later line may get through again
+            if (!state.fileFailed) {
+                // Straight to stderr, even when quiet: the file cannot carry its own failure.
+                state.fileFailed = true;
+                WriteLine(stderr, LevelPrefix(LogLevel::Error),
+                          "the log file " + state.filePath + " cannot be written (" + std::strerror(error) +
+                              "); its lines are lost");
+            }
         }
         sinks.reserve(state.sinks.size());
         for (const SinkEntry& entry : state.sinks) sinks.push_back(entry.sink);
@@ -106,6 +119,8 @@ bool Log::OpenFile(const std::string& path) {
         std::fclose(state.file);
         state.file = nullptr;
     }
+    state.fileFailed = false;
+    state.filePath = path;
     if (path.empty()) return true;
     state.file = std::fopen(path.c_str(), "ae");
     if (state.file != nullptr) return true;

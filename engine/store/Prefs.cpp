@@ -35,24 +35,40 @@ StoreAttempt ToAttempt(StoreOpenResult<Store>&& result) {
     return StoreAttempt{std::move(result.store), result.error, std::move(result.message)};
 }
 
-// The key from the settings, else from the key file; none with one error line.
-std::optional<SecureKey> ResolveSecureKey(const std::string& dataDir, const PrefsOptions& options) {
+struct ResolvedKey {
+    std::optional<SecureKey> key;
+    // Named by a setting: a store it does not open is somebody's data under
+    // another key, never a reason to start anew.
+    bool named = false;
+};
+
+// The key from the settings, else from the per-install key file; none with one error line.
+ResolvedKey ResolveSecureKey(const std::string& dataDir, const PrefsOptions& options) {
+    ResolvedKey resolved;
+    resolved.named = !options.secureKeyHex.empty() || !options.secureKeyFile.empty();
     if (!options.secureKeyHex.empty()) {
-        std::optional<SecureKey> key = SecureKey::FromHex(options.secureKeyHex);
-        if (!key.has_value()) {
-            Log::Error("secure store: the key setting (LUMORA_SECURE_KEY) is not 64 hex digits; values start from "
-                       "defaults and are kept in memory for this run only");
+        resolved.key = SecureKey::FromHex(options.secureKeyHex);
+        if (!resolved.key.has_value()) {
+            Log::Error("secure store: the key setting (LUMORA_SECURE_KEY) is not 64 hex digits; the store file is "
+                       "left untouched; values start from defaults and are kept in memory for this run only");
         }
-        return key;
+        return resolved;
     }
-    const std::string path = options.secureKeyFile.empty() ? dataDir + "/" + Prefs::kKeyFile : options.secureKeyFile;
     std::string error;
-    std::optional<SecureKey> key = SecureKey::LoadOrCreateFile(path, error);
-    if (!key.has_value()) {
+    if (!options.secureKeyFile.empty()) {
+        resolved.key = SecureKey::LoadFile(options.secureKeyFile, error);
+        if (!resolved.key.has_value()) {
+            Log::Error("secure store: " + error + " (LUMORA_SECURE_KEY_FILE); the store file is left untouched; "
+                       "values start from defaults and are kept in memory for this run only");
+        }
+        return resolved;
+    }
+    resolved.key = SecureKey::LoadOrCreateFile(dataDir + "/" + Prefs::kKeyFile, error);
+    if (!resolved.key.has_value()) {
         Log::Error("secure store: " + error + "; the key file is left untouched; values start from defaults and are "
                    "kept in memory for this run only");
     }
-    return key;
+    return resolved;
 }
 
 } // namespace
@@ -89,12 +105,13 @@ bool Prefs::Open(const std::string& dataDir, const PrefsOptions& options) {
         [&] { return ToAttempt(SqliteKeyValueStore::Open(plainPath, options.durability)); }, plainPersistent);
 
     bool securePersistent = false;
-    if (const std::optional<SecureKey> key = ResolveSecureKey(dir, options)) {
+    if (const ResolvedKey resolved = ResolveSecureKey(dir, options); resolved.key.has_value()) {
         const std::string securePath = dir + "/" + kSecureFile;
+        const SecureKey& key = *resolved.key;
         state.secure = OpenStoreOrRecover(
             "secure store", securePath,
-            [&] { return ToAttempt(EncryptedKeyValueStore::Open(securePath, *key, options.durability)); },
-            securePersistent);
+            [&] { return ToAttempt(EncryptedKeyValueStore::Open(securePath, key, options.durability)); },
+            securePersistent, resolved.named ? WrongKeyPolicy::LeaveUntouched : WrongKeyPolicy::MoveAside);
     }
     return plainPersistent && securePersistent;
 }

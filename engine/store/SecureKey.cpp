@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
+
 namespace lumora {
 namespace {
 
@@ -21,12 +23,26 @@ std::string Trimmed(const std::string_view text) {
 
 std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
 
+// A key that others may read is no longer the owner's secret alone: say so
+// once, and take the others' rights away when the file is ours.
+void GuardKeyFileMode(const int fd, const std::string& path) {
+    struct stat info{};
+    if (fstat(fd, &info) != 0 || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0) return;
+    if (info.st_uid == geteuid() && fchmod(fd, info.st_mode & S_IRWXU) == 0) {
+        Log::Warning("key file " + path + " was readable by others; it is now readable by its owner only");
+    } else {
+        Log::Warning("key file " + path + " is readable by others and is not ours to change; restrict it to its "
+                     "owner (chmod 600)");
+    }
+}
+
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = ErrnoText("cannot read key file " + path);
         return false;
     }
+    GuardKeyFileMode(fd, path);
     char buffer[256];
     ssize_t count = 0;
     while ((count = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(count));
@@ -89,6 +105,10 @@ std::optional<SecureKey> SecureKey::LoadOrCreateFile(const std::string& path, st
         }
         if (!CreateKeyFile(path, error)) return std::nullopt;
     }
+    return LoadFile(path, error);
+}
+
+std::optional<SecureKey> SecureKey::LoadFile(const std::string& path, std::string& error) {
     std::string text;
     if (!ReadWholeFile(path, text, error)) return std::nullopt;
     std::optional<SecureKey> key = FromHex(text);

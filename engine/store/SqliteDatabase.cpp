@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -67,22 +70,46 @@ void BindCell(sqlite3_stmt* const statement, const int index, const SqliteCell& 
     }
 }
 
-// Runs one statement and returns its result code; the first row's first column
-// goes to firstValue when asked for.
-int Execute(sqlite3* const db, const char* const sql, std::string* const firstValue = nullptr) {
+// How long opening waits for another process that is setting up the same file.
+constexpr auto kOpenPatience = std::chrono::seconds(10);
+constexpr int kBusyTimeoutMs = 2000;
+
+// One line of text: the rows joined by "; ", line breaks and other control
+// characters as spaces (a check may answer several rows of several lines).
+void AppendOneLine(std::string& out, const char* const text) {
+    if (!out.empty()) out += "; ";
+    for (const char* c = text; *c != '\0'; ++c) out += static_cast<unsigned char>(*c) < 0x20 ? ' ' : *c;
+}
+
+// Runs one statement and returns its result code; the first column of every
+// row goes to value (as one line) when asked for.
+int ExecuteOnce(sqlite3* const db, const char* const sql, std::string* const value) {
     sqlite3_stmt* statement = nullptr;
     int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     if (code != SQLITE_OK) return code;
-    bool first = true;
+    if (value != nullptr) value->clear();
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (first && firstValue != nullptr) {
-            const auto* const text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            *firstValue = text == nullptr ? "" : text;
-        }
-        first = false;
+        const auto* const text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        if (value != nullptr) AppendOneLine(*value, text == nullptr ? "" : text);
     }
     sqlite3_finalize(statement);
     return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// As ExecuteOnce, but waits out a lock held by another process. SQLite's busy
+// timeout does not cover every case: while another connection turns a fresh
+// file to WAL, a lock upgrade fails at once (SQLite refuses to wait where two
+// could wait for each other), so the statement is tried again for a while.
+int Execute(sqlite3* const db, const char* const sql, std::string* const value = nullptr) {
+    const auto deadline = std::chrono::steady_clock::now() + kOpenPatience;
+    for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, std::chrono::milliseconds(50))) {
+        const int code = ExecuteOnce(db, sql, value);
+        const int primary = code & 0xff;
+        if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= deadline) {
+            return code;
+        }
+        std::this_thread::sleep_for(pause);
+    }
 }
 
 } // namespace
@@ -99,7 +126,15 @@ SqliteDatabase::OpenResult SqliteDatabase::Open(const std::string& path, const D
     };
     if (code != SQLITE_OK) return fail(Classify(code), "cannot open");
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // SQLite opens a file it may not write read-only without a word; every
+    // write would then fail. Found now, the store lives in memory instead.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        result.error = StoreOpenError::Unreadable;
+        result.message = "the file is read-only";
+        sqlite3_close(db);
+        return result;
+    }
 
     std::string mode;
     if ((code = Execute(db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(Classify(code), "cannot read");
@@ -114,7 +149,7 @@ SqliteDatabase::OpenResult SqliteDatabase::Open(const std::string& path, const D
     if ((code = Execute(db, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(Classify(code), "cannot check");
     if (check != "ok") {
         result.error = StoreOpenError::Corrupt;
-        result.message = "damaged (" + check + ")";
+        result.message = "integrity check: " + check;
         sqlite3_close(db);
         return result;
     }

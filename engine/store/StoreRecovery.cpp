@@ -56,12 +56,18 @@ std::optional<std::string> MoveStoreFileAside(const std::string& path, std::stri
 }
 
 std::unique_ptr<IKeyValueStore> OpenStoreOrRecover(const std::string& label, const std::string& path,
-                                                    const std::function<StoreAttempt()>& open, bool& persistent) {
+                                                    const std::function<StoreAttempt()>& open, bool& persistent,
+                                                    const WrongKeyPolicy wrongKey) {
     StoreAttempt first = open();
     persistent = first.store != nullptr;
     if (first.store) return std::move(first.store);
 
     const std::string head = label + " " + path + " " + Reason(first.error) + " (" + first.message + ")";
+    if (first.error == StoreOpenError::WrongKey && wrongKey == WrongKeyPolicy::LeaveUntouched) {
+        Log::Error(head + "; the key is named by a setting (LUMORA_SECURE_KEY or LUMORA_SECURE_KEY_FILE), so the "
+                          "file is left untouched; values are kept in memory for this run only");
+        return std::make_unique<MemoryKeyValueStore>();
+    }
     if (first.error == StoreOpenError::Corrupt || first.error == StoreOpenError::WrongKey) {
         std::string moveError;
         if (const auto aside = MoveStoreFileAside(path, moveError)) {

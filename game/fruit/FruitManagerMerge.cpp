@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SaturatingAdd.h"
 #include "engine/core/Services.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Haptics.h"
@@ -217,10 +218,13 @@ void FruitManager::CompoundVibration() { VibrationController::Instance().playVib
 
 void FruitManager::CompoundScore(const FruitSeriesType colFruitId) {
     if (m_ScoreManager != nullptr) {
-        m_ScoreManager->SetScore(m_ScoreManager->Score() + GameConfig::COMPOUND_FRUIT_BASE_SCORE + colFruitId);
+        m_ScoreManager->SetScore(
+            SaturatingAdd(m_ScoreManager->Score(), GameConfig::COMPOUND_FRUIT_BASE_SCORE + colFruitId));
     }
     GameDataManager& data = GameDataManager::Instance();
-    if (data.OnlineEarningSwitch.Value()) data.slotProgressCumulative.SetValue(data.slotProgressCumulative.Value() + 1);
+    if (data.OnlineEarningSwitch.Value()) {
+        data.slotProgressCumulative.SetValue(SaturatingAdd(data.slotProgressCumulative.Value(), 1));
+    }
 }
 
 void FruitManager::CompoundCombo(Fruit* fruit, const Vec3 pos) {

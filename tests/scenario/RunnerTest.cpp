@@ -1,6 +1,8 @@
 // The scenario runner itself: script errors, stored values, diagnostic calls.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/scenario/ScenarioHarness.h"
 
 namespace lumora::test {
@@ -51,6 +53,46 @@ TEST(ScenarioRunnerTest, DiagnosticCallsRefuseUnknownSizes) {
     const ScenarioResult r = s.Run();
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.stderrText.find("unknown size NotASize"), std::string::npos) << r.stderrText;
+}
+
+
+TEST(ScenarioRunnerTest, FieldsOfTheWrongTypeStopWithStatusTwoBeforeAnythingRuns) {
+    const nlohmann::json lines[] = {
+        {{"at", 1}, {"do", "probe"}, {"what", 5}},
+        {{"at", 1}, {"do", "set_pref"}, {"key", "a"}, {"int", 1}, {"secure", "yes"}},
+        {{"at", 100}, {"do", "tap"}, {"x", "a"}, {"y", 1}},
+    };
+    for (const auto& line : lines) {
+        Scenario s;
+        s.Line({{"at", 1}, {"do", "set_pref"}, {"key", "early"}, {"int", 1}});
+        s.Line(line);
+        const ScenarioResult r = s.Run();
+        EXPECT_EQ(r.exitCode, 2) << line.dump() << ": " << r.stderrText;
+        EXPECT_NE(r.stderrText.find("line 2: "), std::string::npos) << r.stderrText;
+        EXPECT_FALSE(std::filesystem::exists(s.Dir() + "/data/prefs.db")) << "the store is not even opened";
+    }
+}
+
+TEST(ScenarioRunnerTest, AScriptThatIsNotARegularFileIsAnError) {
+    for (const char* script : {"/tmp", "/dev/zero"}) {
+        Scenario s;
+        const ScenarioResult r = s.Run({"--script", script});
+        EXPECT_EQ(r.exitCode, 2) << script;
+        EXPECT_NE(r.stderrText.find("not a readable file"), std::string::npos) << r.stderrText;
+    }
+}
+
+TEST(ScenarioRunnerTest, ValuesThatDoNotFitAndClockStartsOutOfRangeAreRefused) {
+    Scenario big;
+    big.Line({{"at", 1}, {"do", "set_pref"}, {"key", "a"}, {"int", 99999999999LL}});
+    EXPECT_EQ(big.Run().exitCode, 2);
+    Scenario now;
+    now.Probe(1, "score");
+    for (const char* value : {"nan", "9.3e18", "-1e300"}) {
+        const ScenarioResult r = now.Run({"--now", value});
+        EXPECT_EQ(r.exitCode, 2) << value;
+        EXPECT_TRUE(r.probes.empty()) << value;
+    }
 }
 
 } // namespace

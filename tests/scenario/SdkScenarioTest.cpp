@@ -126,7 +126,7 @@ TEST(SdkScenarioTest, BadSdkLinesStopTheRunWithAReason) {
         {Native(1, "explode"), "no operation \"explode\""},
         {Native(1, "coinReward", {"1"}), "argument 2 must be a text"},
         {{{"at", 1}, {"do", "advert"}, {"end", "earned"}}, "no advert is on screen"},
-        {{{"at", 1}, {"do", "fault"}, {"call", "queryGoods"}, {"kind", "melt"}}, "unknown fault kind"},
+        {{{"at", 1}, {"do", "fault"}, {"call", "queryGoods"}, {"kind", "melt"}}, "\"kind\" must be one of error"},
     };
     for (const Case& c : cases) {
         Scenario s;

@@ -87,6 +87,16 @@ TEST_F(LogTest, AFileThatCannotBeOpenedIsReportedNotFatal) {
     EXPECT_EQ(capture.Infos().size(), 1U);
 }
 
+TEST_F(LogTest, AFileThatCannotBeWrittenIsReportedOnceOnStderrEvenWhenQuiet) {
+    ASSERT_TRUE(Log::OpenFile("/dev/full")); // opens, but every write fails
+    const testing::LogCapture capture;
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 5; ++i) Log::Info("line " + std::to_string(i));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "[error] the log file /dev/full cannot be written (No space left on device); its lines are lost\n");
+    EXPECT_EQ(capture.Infos().size(), 5U) << "the sinks still see every line";
+}
+
 TEST_F(LogTest, ASinkMayLogAndRemoveItselfWhileCalled) {
     int calls = 0;
     int id = 0;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/store/EncryptedKeyValueStore.h"
 #include "engine/store/Prefs.h"
@@ -94,9 +95,32 @@ TEST_F(PrefsTest, WithoutAKeySettingAPrivateKeyFileIsMadeAndReused) {
 TEST_F(PrefsTest, AKeyFileSettingIsUsedInsteadOfTheDataFolder) {
     PrefsOptions options;
     options.secureKeyFile = m_Dir.File("elsewhere.key");
+    WriteFile(options.secureKeyFile, kKeyA + "\n");
+    chmod(options.secureKeyFile.c_str(), 0600);
     ASSERT_TRUE(Prefs::Open(m_Dir.File("data"), options));
-    EXPECT_EQ(Mode(options.secureKeyFile), 0600U);
+    Prefs::Secure().SetInt("Slots", 4);
     EXPECT_FALSE(std::filesystem::exists(m_Dir.File(std::string("data/") + Prefs::kKeyFile)));
+    ASSERT_TRUE(Prefs::Open(m_Dir.File("data"), WithKey(kKeyA))) << "the file's key is the one in use";
+    EXPECT_EQ(Prefs::Secure().GetInt("Slots"), 4);
+}
+
+TEST_F(PrefsTest, AKeyFileSettingNamingNoFileCreatesNothingAndLeavesTheStoreAlone) {
+    ASSERT_TRUE(Prefs::Open(m_Dir.Path(), WithKey(kKeyA)));
+    Prefs::Secure().SetInt("userMaxFruitCount", 9);
+    Prefs::UseMemory();
+    const std::string before = testing::ReadFileText(m_Dir.File(Prefs::kSecureFile));
+
+    PrefsOptions options;
+    options.secureKeyFile = m_Dir.File("mistyped.key");
+    const testing::LogCapture capture;
+    EXPECT_FALSE(Prefs::Open(m_Dir.Path(), options));
+    ASSERT_EQ(capture.Errors().size(), 1U);
+    EXPECT_THAT(capture.Errors()[0], HasSubstr("LUMORA_SECURE_KEY_FILE"));
+    EXPECT_FALSE(std::filesystem::exists(options.secureKeyFile));
+    Prefs::Secure().SetInt("userMaxFruitCount", 1); // kept in memory for this run
+    EXPECT_EQ(Prefs::Secure().GetInt("userMaxFruitCount"), 1);
+    Prefs::UseMemory();
+    EXPECT_EQ(testing::ReadFileText(m_Dir.File(Prefs::kSecureFile)), before);
 }
 
 TEST_F(PrefsTest, SecureValuesAreNotInTheFileInClear) {
@@ -146,6 +170,23 @@ TEST_F(PrefsTest, ADatabaseWithDamagedPagesIsKeptAside) {
     EXPECT_EQ(FilesStartingWith(m_Dir.Path(), std::string(Prefs::kPlainFile) + ".corrupt-").size(), 1U);
 }
 
+TEST_F(PrefsTest, AnIntegrityReportOfSeveralLinesIsLoggedAsOneLine) {
+    const std::string path = m_Dir.File(Prefs::kPlainFile);
+    ASSERT_TRUE(Prefs::Open(m_Dir.Path(), WithKey(kKeyA)));
+    for (int i = 0; i < 500; ++i) Prefs::Plain().SetString("k" + std::to_string(i), std::string(100, 'v'));
+    Prefs::UseMemory();
+    std::string bytes = testing::ReadFileText(path);
+    ASSERT_GT(bytes.size(), 3 * 4096U);
+    bytes[2 * 4096 + 5] = static_cast<char>(0xFF); // the cell area of one leaf page starts beyond the page
+    WriteFile(path, bytes);
+
+    const testing::LogCapture capture;
+    Prefs::Open(m_Dir.Path(), WithKey(kKeyA));
+    ASSERT_EQ(capture.Errors().size(), 1U);
+    EXPECT_THAT(capture.Errors()[0], HasSubstr("in database main"));
+    EXPECT_EQ(capture.Errors()[0].find('\n'), std::string::npos) << capture.Errors()[0];
+}
+
 TEST_F(PrefsTest, AStoreFileThatCannotBeOpenedIsLeftAloneAndTheStoreLivesInMemory) {
     std::filesystem::create_directory(m_Dir.File(Prefs::kPlainFile)); // a folder where the file should be
     const testing::LogCapture capture;
@@ -158,24 +199,78 @@ TEST_F(PrefsTest, AStoreFileThatCannotBeOpenedIsLeftAloneAndTheStoreLivesInMemor
     EXPECT_EQ(Prefs::Plain().GetInt("lumorascore"), 5);
 }
 
-TEST_F(PrefsTest, AWrongKeyGivesOneErrorLineAndDefaultsAndKeepsTheOldFile) {
+TEST_F(PrefsTest, AWrongNamedKeyLeavesTheStoreFileUntouchedUntilTheRightKeyReturns) {
     ASSERT_TRUE(Prefs::Open(m_Dir.Path(), WithKey(kKeyA)));
     Prefs::Secure().SetInt("userMaxFruitCount", 9);
     Prefs::UseMemory();
+    const std::string before = testing::ReadFileText(m_Dir.File(Prefs::kSecureFile));
+
+    std::string oneDigitOff = kKeyA;
+    oneDigitOff[17] = 'b';
+    const testing::LogCapture capture;
+    EXPECT_FALSE(Prefs::Open(m_Dir.Path(), WithKey(oneDigitOff)));
+    EXPECT_EQ(Prefs::Secure().GetInt("userMaxFruitCount", -1), -1);
+    Prefs::Secure().SetInt("userMaxFruitCount", 2); // this run's value, in memory only
+    EXPECT_EQ(Prefs::Secure().GetInt("userMaxFruitCount"), 2);
+    ASSERT_EQ(capture.Errors().size(), 1U);
+    EXPECT_THAT(capture.Errors()[0], HasSubstr("left untouched"));
+    EXPECT_EQ(capture.Errors()[0].find(oneDigitOff), std::string::npos); // the key is never logged
+    EXPECT_TRUE(FilesStartingWith(m_Dir.Path(), std::string(Prefs::kSecureFile) + ".corrupt-").empty());
+    Prefs::UseMemory();
+    EXPECT_EQ(testing::ReadFileText(m_Dir.File(Prefs::kSecureFile)), before);
+
+    ASSERT_TRUE(Prefs::Open(m_Dir.Path(), WithKey(kKeyA)));
+    EXPECT_EQ(Prefs::Secure().GetInt("userMaxFruitCount"), 9);
+}
+
+TEST_F(PrefsTest, AStoreThatANewPerInstallKeyDoesNotOpenIsKeptAside) {
+    ASSERT_TRUE(Prefs::Open(m_Dir.Path(), PrefsOptions{}));
+    Prefs::Secure().SetInt("userMaxFruitCount", 9);
+    const std::string oldKey = testing::ReadFileText(m_Dir.File(Prefs::kKeyFile));
+    Prefs::UseMemory();
+    WriteFile(m_Dir.File(Prefs::kKeyFile), kKeyB + "\n");
 
     const testing::LogCapture capture;
-    Prefs::Open(m_Dir.Path(), WithKey(kKeyB));
+    EXPECT_TRUE(Prefs::Open(m_Dir.Path(), PrefsOptions{}));
     EXPECT_EQ(Prefs::Secure().GetInt("userMaxFruitCount", -1), -1);
     ASSERT_EQ(capture.Errors().size(), 1U);
-    EXPECT_THAT(capture.Errors()[0], HasSubstr("key"));
     const auto aside = FilesStartingWith(m_Dir.Path(), std::string(Prefs::kSecureFile) + ".corrupt-");
     ASSERT_EQ(aside.size(), 1U);
     EXPECT_THAT(capture.Errors()[0], HasSubstr(aside[0]));
 
-    // The kept file still opens with the right key.
-    auto old = EncryptedKeyValueStore::Open(aside[0], *SecureKey::FromHex(kKeyA));
+    // The kept file still opens with the old key.
+    auto old = EncryptedKeyValueStore::Open(aside[0], *SecureKey::FromHex(oldKey));
     ASSERT_NE(old.store, nullptr) << old.message;
     EXPECT_EQ(old.store->GetInt("userMaxFruitCount"), 9);
+}
+
+TEST_F(PrefsTest, AKeyFileThatOthersMayReadIsReportedOnceAndTightenedWhenOurs) {
+    ASSERT_TRUE(Prefs::Open(m_Dir.Path(), PrefsOptions{}));
+    const std::string keyFile = m_Dir.File(Prefs::kKeyFile);
+    chmod(keyFile.c_str(), 0644);
+    {
+        const testing::LogCapture capture;
+        ASSERT_TRUE(Prefs::Open(m_Dir.Path(), PrefsOptions{}));
+        ASSERT_EQ(capture.Lines(LogLevel::Warning).size(), 1U);
+        EXPECT_THAT(capture.Lines(LogLevel::Warning)[0], HasSubstr("readable by its owner only"));
+        EXPECT_EQ(Mode(keyFile), 0600U);
+    }
+    const testing::LogCapture capture;
+    ASSERT_TRUE(Prefs::Open(m_Dir.Path(), PrefsOptions{}));
+    EXPECT_TRUE(capture.Lines(LogLevel::Warning).empty());
+}
+
+TEST_F(PrefsTest, AKeyFileOfAnotherOwnerThatOthersMayReadIsReportedAndLeftAsItIs) {
+    PrefsOptions options;
+    options.secureKeyFile = m_Dir.File("shared.key");
+    WriteFile(options.secureKeyFile, kKeyA + "\n");
+    chmod(options.secureKeyFile.c_str(), 0644);
+    if (chown(options.secureKeyFile.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "cannot give the file away here";
+    const testing::LogCapture capture;
+    EXPECT_TRUE(Prefs::Open(m_Dir.Path(), options));
+    ASSERT_EQ(capture.Lines(LogLevel::Warning).size(), 1U);
+    EXPECT_THAT(capture.Lines(LogLevel::Warning)[0], HasSubstr("chmod 600"));
+    EXPECT_EQ(Mode(options.secureKeyFile), 0644U);
 }
 
 TEST_F(PrefsTest, AMalformedKeySettingLeavesTheSecureStoreInMemory) {

@@ -1,6 +1,7 @@
 // Merge requests of the fruits and their resolution by the fruit manager.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -284,6 +285,18 @@ TEST_F(MergeTest, an_isolated_merge_shows_no_combo_but_sends_the_marks_while_cas
     EXPECT_EQ(effects.CreatedCount(EffectManager::Score), 1u);
     EXPECT_FALSE(log.HasLine("FruitManager:需要触发连击效果了"));
     EXPECT_EQ(DataMgr().slotProgressCumulative.Value(), 1);
+}
+
+TEST_F(MergeTest, a_merge_on_counters_at_the_integer_maximum_keeps_them_there) {
+    DataMgr().OnlineEarningSwitch.SetValue(true);
+    DataMgr().slotProgressCumulative.SetValue(std::numeric_limits<int>::max());
+    GameManager::Instance().M_ScoreManager()->SetScore(std::numeric_limits<int>::max() - 1);
+    Fruit& a = Place(Three_3, {-0.4f, 0.0f, 0.0f});
+    Fruit& b = Place(Three_3, {0.4f, 0.0f, 0.0f});
+    Fruits().CompoundHandle(Group({&a, &b}));
+    Play(0.9f);
+    EXPECT_EQ(DataMgr().slotProgressCumulative.Value(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Score(), std::numeric_limits<int>::max());
 }
 
 TEST_F(MergeTest, four_merges_half_a_second_apart_make_one_combo_of_four) {
