@@ -13,8 +13,9 @@
 //
 // Field types: bool, integers (range-checked), float, double, std::string,
 // nested records, std::vector, std::map with text or integer keys (integer keys
-// are written as decimal texts), std::optional (absent or null is none) and
-// Json::Value (kept as is).
+// are written as decimal texts), std::vector<std::pair<std::string, V>> (an
+// object whose members keep the order of the text), std::optional (absent or
+// null is none) and Json::Value (kept as is).
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -56,6 +57,12 @@ template <typename T>
 struct IsMap : std::false_type {};
 template <typename K, typename V, typename C, typename A>
 struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+
+// An object read as a list of members in text order, for maps whose order shows.
+template <typename T>
+struct IsMemberList : std::false_type {};
+template <typename V, typename A>
+struct IsMemberList<std::vector<std::pair<std::string, V>, A>> : std::true_type {};
 
 template <typename T>
 struct IsOptional : std::false_type {};
@@ -156,6 +163,17 @@ bool DecodeValue(const Json::Value& json, T& out, const std::string& path, std::
         if (!DecodeValue(json, value, path, error)) return false;
         out = std::move(value);
         return true;
+    } else if constexpr (IsMemberList<T>::value) {
+        if (!json.is_object()) return Mismatch(json, path, "an object", error);
+        T members;
+        members.reserve(json.size());
+        for (const auto& [name, member] : json.items()) {
+            typename T::value_type::second_type value{};
+            if (!DecodeValue(member, value, Child(path, name), error)) return false;
+            members.emplace_back(name, std::move(value));
+        }
+        out = std::move(members);
+        return true;
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) return Mismatch(json, path, "an array", error);
         T items;
@@ -210,6 +228,10 @@ Json::Value EncodeValue(const T& value) {
         return Json::Value(value);
     } else if constexpr (IsOptional<T>::value) {
         return value.has_value() ? EncodeValue(*value) : Json::Value(nullptr);
+    } else if constexpr (IsMemberList<T>::value) {
+        Json::Value members = Json::Value::object();
+        for (const auto& [name, member] : value) members[name] = EncodeValue(member);
+        return members;
     } else if constexpr (IsVector<T>::value) {
         Json::Value items = Json::Value::array();
         for (const auto& item : value) items.push_back(EncodeValue(item));
