@@ -20,6 +20,9 @@ constexpr Wide Pow10(const int n) {
     return value;
 }
 
+// Digits beyond this cannot be an amount that fits, whatever the exponent.
+constexpr Wide kDigitGuard = Pow10(37);
+
 constexpr bool IsDigit(const char c) { return c >= '0' && c <= '9'; }
 constexpr bool FitsInt64(const Wide value) { return value >= kInt64Min && value <= kInt64Max; }
 
@@ -128,7 +131,7 @@ std::optional<DecimalText> DecimalText::Parse(const std::string_view text, Decim
     for (const std::string_view part : {pieces->whole, pieces->fraction}) {
         for (const char c : part) {
             mantissa = mantissa * 10 + (c - '0');
-            if (mantissa > kInt64Max * 10) return report(DecimalProblem::OutOfRange);
+            if (mantissa > kDigitGuard) return report(DecimalProblem::OutOfRange);
         }
     }
     if (mantissa == 0) {
@@ -138,7 +141,8 @@ std::optional<DecimalText> DecimalText::Parse(const std::string_view text, Decim
     }
     if (pieces->exponent > kMaxExponent || pieces->exponent < -kMaxExponent) return report(DecimalProblem::OutOfRange);
     decimals -= pieces->exponent;
-    while (decimals > kMaxDecimals && mantissa % 10 == 0) {
+    // Trailing zeros go only where the written decimals cannot be held.
+    while ((decimals > kMaxDecimals || mantissa > kInt64Max) && decimals > 0 && mantissa % 10 == 0) {
         mantissa /= 10;
         --decimals;
     }
