@@ -89,11 +89,13 @@ void Check(const Json::Value& json, const WithDrawalData& data, RecordCheck& che
     check.Count("durian", data.durian);
     check.Count("active_days", data.active_days);
     check.Money("cash", data.cash);
-    const Json::Value& goods = json["goods"];
+    if (!check.Ok()) return;
+    // Present and an array of objects now, or decoding would have failed.
+    const Json::Value& goods = *json.find("goods");
     for (std::size_t i = 0; i < data.goods.size() && check.Ok(); ++i) {
         const WithDrawalGoodsData& one = data.goods[i];
         const Scope scope{"goods", i};
-        check.Require(goods[i], {"id"}, scope);
+        check.Require(goods.at(i), {"id"}, scope);
         check.Count("coin", one.coin, scope);
         check.Count("durian", one.durian, scope);
         check.Count("active_days", one.active_days, scope);
