@@ -72,16 +72,38 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 template <typename T>
 concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
-inline std::string Where(const std::string& path) { return path.empty() ? "the text" : "\"" + path + "\""; }
+// Where a value sits in the text: a chain of member names and indexes on the
+// stack, written out only for an error, so decoding a long list builds no
+// path strings.
+struct Path {
+    const Path* parent = nullptr; // none: the text itself
+    std::string_view key;         // a member name, unless isIndex
+    std::size_t index = 0;
+    bool isIndex = false;
 
-inline bool Mismatch(const Json::Value& json, const std::string& path, const std::string_view expected,
+    [[nodiscard]] Path Member(const std::string_view name) const { return Path{this, name, 0, false}; }
+    [[nodiscard]] Path Element(const std::size_t i) const { return Path{this, {}, i, true}; }
+    [[nodiscard]] std::string Text() const {
+        if (parent == nullptr) return {};
+        std::string text = parent->Text();
+        if (isIndex) return text + "[" + std::to_string(index) + "]";
+        return text.empty() ? std::string(key) : text + "." + std::string(key);
+    }
+};
+
+inline std::string Where(const Path& path) {
+    const std::string text = path.Text();
+    return text.empty() ? "the text" : "\"" + text + "\"";
+}
+
+inline bool Mismatch(const Json::Value& json, const Path& path, const std::string_view expected,
                      std::string& error) {
     error = "value of " + Where(path) + " is " + Json::TypeName(json) + ", expected " + std::string(expected);
     return false;
 }
 
 template <Integer T>
-bool DecodeInteger(const Json::Value& json, T& out, const std::string& path, std::string& error) {
+bool DecodeInteger(const Json::Value& json, T& out, const Path& path, std::string& error) {
     bool inRange = false;
     if (json.is_number_unsigned()) {
         const auto value = json.get<std::uint64_t>();
@@ -113,22 +135,18 @@ bool ParseKey(const std::string& text, K& key) {
     return code == std::errc() && last == end && !text.empty();
 }
 
-inline std::string Child(const std::string& path, const std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
 template <typename T>
-bool DecodeValue(const Json::Value& json, T& out, const std::string& path, std::string& error);
+bool DecodeValue(const Json::Value& json, T& out, const Path& path, std::string& error);
 
 template <Record T>
-bool DecodeFields(const Json::Value& json, T& out, const std::string& path, std::string& error) {
+bool DecodeFields(const Json::Value& json, T& out, const Path& path, std::string& error) {
     if (!json.is_object()) return Mismatch(json, path, "an object", error);
     return std::apply(
         [&](const auto&... fields) {
             const auto one = [&](const auto& field) {
                 const auto found = json.find(field.name);
                 if (found == json.end() || found->is_null()) return true;
-                return DecodeValue(*found, out.*(field.member), Child(path, field.name), error);
+                return DecodeValue(*found, out.*(field.member), path.Member(field.name), error);
             };
             return (one(fields) && ...);
         },
@@ -136,7 +154,7 @@ bool DecodeFields(const Json::Value& json, T& out, const std::string& path, std:
 }
 
 template <typename T>
-bool DecodeValue(const Json::Value& json, T& out, const std::string& path, std::string& error) {
+bool DecodeValue(const Json::Value& json, T& out, const Path& path, std::string& error) {
     if constexpr (std::is_same_v<T, Json::Value>) {
         out = json;
         return true;
@@ -169,7 +187,7 @@ bool DecodeValue(const Json::Value& json, T& out, const std::string& path, std::
         members.reserve(json.size());
         for (const auto& [name, member] : json.items()) {
             typename T::value_type::second_type value{};
-            if (!DecodeValue(member, value, Child(path, name), error)) return false;
+            if (!DecodeValue(member, value, path.Member(name), error)) return false;
             members.emplace_back(name, std::move(value));
         }
         out = std::move(members);
@@ -180,7 +198,7 @@ bool DecodeValue(const Json::Value& json, T& out, const std::string& path, std::
         items.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
             typename T::value_type item{};
-            if (!DecodeValue(json[i], item, path + "[" + std::to_string(i) + "]", error)) return false;
+            if (!DecodeValue(json[i], item, path.Element(i), error)) return false;
             items.push_back(std::move(item));
         }
         out = std::move(items);
@@ -197,7 +215,7 @@ bool DecodeValue(const Json::Value& json, T& out, const std::string& path, std::
                 return false;
             }
             typename T::mapped_type value{};
-            if (!DecodeValue(member, value, Child(path, name), error)) return false;
+            if (!DecodeValue(member, value, path.Member(name), error)) return false;
             entries.insert_or_assign(std::move(key), std::move(value));
         }
         out = std::move(entries);
@@ -264,7 +282,7 @@ namespace lumora::Json {
 template <typename T>
 [[nodiscard]] bool FromValue(const Value& json, T& out, std::string& error) {
     T decoded = out;
-    if (!json_detail::DecodeValue(json, decoded, "", error)) return false;
+    if (!json_detail::DecodeValue(json, decoded, json_detail::Path{}, error)) return false;
     out = std::move(decoded);
     return true;
 }
