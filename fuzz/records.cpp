@@ -1,12 +1,14 @@
 // Every decoder of the server's answers, chosen by the first byte (modulo the
-// number of decoders); the rest is the answer text. A decoded record must
-// encode to a text that decodes again to the same text.
+// number of decoders); the rest is the answer text. The direct reader must
+// agree with the tree reader on every text, and a decoded record must encode
+// to a text that decodes again to the same text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "engine/json/JsonFastDecode.h"
 #include "game/data/DecimalText.h"
 #include "game/server/ServerAnswer.h"
 
@@ -20,6 +22,12 @@ void Require(const bool holds) {
 
 template <typename T>
 void RoundTrip(const std::string_view text) {
+    T tree{}, direct{};
+    std::string treeError, directError;
+    const bool byTree = Json::Decode(text, tree, treeError);
+    Require(Json::DecodeFast(text, direct, directError) == byTree);
+    if (byTree) Require(Json::Encode(tree) == Json::Encode(direct));
+
     const Decoded<T> decoded = DecodeServerRecord<T>(text);
     if (!decoded) return;
     const std::string once = EncodeServerRecord(*decoded.record);

@@ -11,11 +11,14 @@
 // that names the key; the target is then left as it was. Encoding writes the
 // fields in declared order.
 //
+// Keys declared with LUMORA_JSON_REQUIRED must be present and not null.
+//
 // Field types: bool, integers (range-checked), float, double, std::string,
 // nested records, std::vector, std::map with text or integer keys (integer keys
 // are written as decimal texts), std::vector<std::pair<std::string, V>> (an
 // object whose members keep the order of the text), std::optional (absent or
 // null is none) and Json::Value (kept as is).
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -138,9 +141,31 @@ bool ParseKey(const std::string& text, K& key) {
 template <typename T>
 bool DecodeValue(const Json::Value& json, T& out, const Path& path, std::string& error);
 
+// Keys declared required with LUMORA_JSON_REQUIRED; none otherwise.
+template <typename T>
+concept HasRequired = requires(const T* record) { LumoraJsonRequired(record); };
+
+template <typename T>
+constexpr auto RequiredKeys() {
+    if constexpr (HasRequired<T>) {
+        return LumoraJsonRequired(static_cast<const T*>(nullptr));
+    } else {
+        return std::array<std::string_view, 0>{};
+    }
+}
+
+inline bool MissingKey(const Path& path, const std::string_view key, std::string& error) {
+    error = "required key " + Where(path.Member(key)) + " is missing";
+    return false;
+}
+
 template <Record T>
 bool DecodeFields(const Json::Value& json, T& out, const Path& path, std::string& error) {
     if (!json.is_object()) return Mismatch(json, path, "an object", error);
+    for (const std::string_view key : RequiredKeys<T>()) {
+        const auto found = json.find(key);
+        if (found == json.end() || found->is_null()) return MissingKey(path, key, error);
+    }
     return std::apply(
         [&](const auto&... fields) {
             const auto one = [&](const auto& field) {
@@ -319,6 +344,13 @@ template <typename T>
 #define LUMORA_JSON_FOR_EACH_AGAIN() LUMORA_JSON_FOR_EACH_STEP
 
 #define LUMORA_JSON_FIELD(Type, field) , std::make_tuple(::lumora::json_detail::MakeField(#field, &Type::field))
+
+// Declares keys of Type that must be present and not null, or decoding fails;
+// use beside LUMORA_JSON_RECORD, with the keys as string literals.
+#define LUMORA_JSON_REQUIRED(Type, ...)                                            \
+    [[maybe_unused]] inline constexpr auto LumoraJsonRequired(const Type*) {       \
+        return std::to_array<std::string_view>({__VA_ARGS__});                     \
+    }
 
 // Declares the JSON fields of Type, in order; use at namespace scope beside Type.
 #define LUMORA_JSON_RECORD(Type, ...)                                                             \

@@ -28,6 +28,7 @@ struct PremData {
 };
 LUMORA_JSON_RECORD(PremData, coin, durian, score, amount, random, reward_type, interval_time, reward_cash, symbol,
                    has_next, double_times, bonus, bonus_countdown)
+LUMORA_JSON_REQUIRED(PremData, "amount", "reward_type")
 
 struct SlotsData {
     int id = 0;
@@ -38,6 +39,7 @@ struct SlotsData {
     int goods_id = 0;
 };
 LUMORA_JSON_RECORD(SlotsData, id, reward, random, amount, name, goods_id)
+LUMORA_JSON_REQUIRED(SlotsData, "reward", "amount")
 
 struct HumanMachineData {
     static constexpr int kFailedMayRetry = 0;
@@ -48,5 +50,6 @@ struct HumanMachineData {
     std::string message;
 };
 LUMORA_JSON_RECORD(HumanMachineData, pass, message)
+LUMORA_JSON_REQUIRED(HumanMachineData, "pass")
 
 } // namespace lumora

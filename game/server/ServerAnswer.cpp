@@ -5,6 +5,7 @@
 
 #include "game/data/DecimalText.h"
 #include "game/data/NumberText.h"
+#include "engine/json/JsonFastDecode.h"
 
 namespace lumora {
 namespace {
@@ -22,14 +23,6 @@ public:
     explicit RecordCheck(std::string& problem) : m_Problem(problem) {}
 
     [[nodiscard]] bool Ok() const { return m_Problem.empty(); }
-
-    void Require(const Json::Value& object, const std::initializer_list<const char*> keys, const Scope scope = {}) {
-        for (const char* const key : keys) {
-            if (!Ok()) return;
-            const auto found = object.find(key);
-            if (found == object.end() || found->is_null()) m_Problem = "required key " + Path(scope, key) + " is missing";
-        }
-    }
 
     void Count(const char* const key, const long long value, const Scope scope = {}) {
         if (Ok() && value < 0) m_Problem = "value of " + Path(scope, key) + " is negative: " + std::to_string(value);
@@ -56,8 +49,7 @@ private:
     std::string& m_Problem;
 };
 
-void Check(const Json::Value& json, const UseInfo& user, RecordCheck& check) {
-    check.Require(json, {"coin", "cash"});
+void Check(const UseInfo& user, RecordCheck& check) {
     check.Count("coin", user.coin);
     check.Count("durian", user.durian);
     check.Count("active_days", user.active_days);
@@ -69,33 +61,24 @@ void Check(const Json::Value& json, const UseInfo& user, RecordCheck& check) {
     }
 }
 
-void Check(const Json::Value& json, const PremData& prem, RecordCheck& check) {
-    check.Require(json, {"amount", "reward_type"});
+void Check(const PremData& prem, RecordCheck& check) {
     check.Count("amount", prem.amount);
     check.Money("reward_cash", prem.reward_cash);
     check.Money("bonus", prem.bonus);
 }
 
-void Check(const Json::Value& json, const SlotsData& slots, RecordCheck& check) {
-    check.Require(json, {"reward", "amount"});
+void Check(const SlotsData& slots, RecordCheck& check) {
     check.Count("amount", slots.amount);
 }
 
-void Check(const Json::Value& json, const HumanMachineData&, RecordCheck& check) { check.Require(json, {"pass"}); }
-
-void Check(const Json::Value& json, const WithDrawalData& data, RecordCheck& check) {
-    check.Require(json, {"goods"});
+void Check(const WithDrawalData& data, RecordCheck& check) {
     check.Count("coin", data.coin);
     check.Count("durian", data.durian);
     check.Count("active_days", data.active_days);
     check.Money("cash", data.cash);
-    if (!check.Ok()) return;
-    // Present and an array of objects now, or decoding would have failed.
-    const Json::Value& goods = *json.find("goods");
     for (std::size_t i = 0; i < data.goods.size() && check.Ok(); ++i) {
         const WithDrawalGoodsData& one = data.goods[i];
         const Scope scope{"goods", i};
-        check.Require(goods.at(i), {"id"}, scope);
         check.Count("coin", one.coin, scope);
         check.Count("durian", one.durian, scope);
         check.Count("active_days", one.active_days, scope);
@@ -114,16 +97,13 @@ void Check(const Json::Value& json, const WithDrawalData& data, RecordCheck& che
     }
 }
 
-void Check(const Json::Value& json, const WithdrawResult& result, RecordCheck& check) {
-    check.Require(json, {"status"});
+void Check(const WithdrawResult& result, RecordCheck& check) {
     check.Count("return_coin", result.return_coin);
 }
 
-void Check(const Json::Value& json, const WithdrawHistorydata&, RecordCheck& check) { check.Require(json, {"list"}); }
-
-// Records whose every key may be absent.
+// Records with nothing to check beyond their types and required keys.
 template <typename T>
-void Check(const Json::Value&, const T&, RecordCheck&) {}
+void Check(const T&, RecordCheck&) {}
 
 bool ContainsAll(const std::string_view text, const std::initializer_list<std::string_view> parts) {
     for (const std::string_view part : parts) {
@@ -147,12 +127,10 @@ std::optional<Json::Value> ParseObject(const std::string_view text, std::string&
 template <typename T>
 Decoded<T> DecodeServerRecord(const std::string_view text) {
     Decoded<T> result;
-    const std::optional<Json::Value> json = ParseObject(text, result.error);
-    if (!json) return result;
     T record{};
-    if (!Json::FromValue(*json, record, result.error)) return result;
+    if (!Json::DecodeFast(text, record, result.error)) return result;
     RecordCheck check(result.error);
-    Check(*json, record, check);
+    Check(record, check);
     if (check.Ok()) result.record = std::move(record);
     return result;
 }

@@ -5,8 +5,9 @@
 // names the key; the caller writes it as one error line and keeps its data.
 //
 // Keys are the record fields by exact name; unknown keys are ignored; an absent
-// key leaves its field at the default, except for these required keys, whose
-// absence would otherwise read as a zero balance, a lost grant or a success:
+// key leaves its field at the default, except for these required keys (declared
+// beside each record), whose absence would otherwise read as a zero balance, a
+// lost grant or a success:
 //
 //   UseInfo             coin, cash
 //   PremData            amount, reward_type
@@ -19,7 +20,8 @@
 //
 // Counts of coins, durians and days, and money texts that read as numbers, must
 // not be negative. A money text that is not a number at all (such as "") is
-// kept and counts as 0 where it is read.
+// kept and counts as 0 where it is read. Records are read straight from the
+// text (Json::DecodeFast), so a long catalogue costs one pass.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -52,5 +52,7 @@ struct UseInfo {
 };
 LUMORA_JSON_RECORD(UseInfo, app_id, user_id, flag, coin, durian, score, active_days, launch_country,
                    next_slots_score, draw_guide, reg_stamp, cash, decimals, debris, unlock_fruit, goods)
+// Without them the balances would read as zero.
+LUMORA_JSON_REQUIRED(UseInfo, "coin", "cash")
 
 } // namespace lumora

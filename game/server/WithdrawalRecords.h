@@ -28,6 +28,7 @@ struct WithDrawalGoodsData {
 };
 LUMORA_JSON_RECORD(WithDrawalGoodsData, id, name, enable, disable, remarks, coin, durian, active_days, reward_ad,
                    category, countdown, pay_cash)
+LUMORA_JSON_REQUIRED(WithDrawalGoodsData, "id")
 
 // One input field of a flat form.
 struct WithDrawalTagData {
@@ -100,6 +101,7 @@ struct WithDrawalData {
 };
 LUMORA_JSON_RECORD(WithDrawalData, coin, durian, active_days, coin2currency, reward_ad, cash, symbol, goods,
                    factories, pix_purse)
+LUMORA_JSON_REQUIRED(WithDrawalData, "goods")
 
 struct WithdrawResult {
     std::string order_id;
@@ -108,6 +110,7 @@ struct WithdrawResult {
     int return_coin = 0;    // coins returned as a withdrawal rebate
 };
 LUMORA_JSON_RECORD(WithdrawResult, order_id, status, status_msg, return_coin)
+LUMORA_JSON_REQUIRED(WithdrawResult, "status")
 
 struct WithdrawHistorydatalist {
     std::int64_t time_stamp = 0; // Unix seconds
@@ -120,5 +123,6 @@ struct WithdrawHistorydata {
     std::vector<WithdrawHistorydatalist> list;
 };
 LUMORA_JSON_RECORD(WithdrawHistorydata, list)
+LUMORA_JSON_REQUIRED(WithdrawHistorydata, "list")
 
 } // namespace lumora
