@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/DecimalText.h"
+#include "game/server/PopupRecords.h"
 #include "game/server/ServerAnswer.h"
 #include "game/server/ServerSamples.h"
 
@@ -176,6 +177,19 @@ TEST(ServerRecords, ExchangeRecords) {
     EXPECT_EQ(tag.need_active_day, 7);
     EXPECT_EQ(tag.remark, "r");
     EXPECT_EQ(tag.random, "t");
+}
+
+TEST(PopupRecords, StartEmptyAndNeverPassForEachOther) {
+    const UnluckFruit_VideoPopUpShowData unlock;
+    EXPECT_TRUE(unlock.video_position.empty());
+    EXPECT_TRUE(unlock.random.empty());
+    EXPECT_FALSE(unlock.collect);
+    EXPECT_FALSE(unlock.jsonData.has_value());
+    EXPECT_EQ(unlock.fruitType, One_1);
+    // A popup given a record of the other class treats it as none.
+    const PopData& given = unlock;
+    EXPECT_EQ(dynamic_cast<const VideoPopUpShowData*>(&given), nullptr);
+    EXPECT_NE(dynamic_cast<const UnluckFruit_VideoPopUpShowData*>(&given), nullptr);
 }
 
 // Encoding then decoding gives the same record, so simulated answers read as the server's do.
