@@ -11,10 +11,14 @@
 // that names the key; the target is then left as it was. Encoding writes the
 // fields in declared order.
 //
+// Keys declared with LUMORA_JSON_REQUIRED must be present and not null.
+//
 // Field types: bool, integers (range-checked), float, double, std::string,
 // nested records, std::vector, std::map with text or integer keys (integer keys
-// are written as decimal texts), std::optional (absent or null is none) and
-// Json::Value (kept as is).
+// are written as decimal texts), std::vector<std::pair<std::string, V>> (an
+// object whose members keep the order of the text), std::optional (absent or
+// null is none) and Json::Value (kept as is).
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -57,6 +61,12 @@ struct IsMap : std::false_type {};
 template <typename K, typename V, typename C, typename A>
 struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 
+// An object read as a list of members in text order, for maps whose order shows.
+template <typename T>
+struct IsMemberList : std::false_type {};
+template <typename V, typename A>
+struct IsMemberList<std::vector<std::pair<std::string, V>, A>> : std::true_type {};
+
 template <typename T>
 struct IsOptional : std::false_type {};
 template <typename T>
@@ -65,16 +75,38 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 template <typename T>
 concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
-inline std::string Where(const std::string& path) { return path.empty() ? "the text" : "\"" + path + "\""; }
+// Where a value sits in the text: a chain of member names and indexes on the
+// stack, written out only for an error, so decoding a long list builds no
+// path strings.
+struct Path {
+    const Path* parent = nullptr; // none: the text itself
+    std::string_view key;         // a member name, unless isIndex
+    std::size_t index = 0;
+    bool isIndex = false;
 
-inline bool Mismatch(const Json::Value& json, const std::string& path, const std::string_view expected,
+    [[nodiscard]] Path Member(const std::string_view name) const { return Path{this, name, 0, false}; }
+    [[nodiscard]] Path Element(const std::size_t i) const { return Path{this, {}, i, true}; }
+    [[nodiscard]] std::string Text() const {
+        if (parent == nullptr) return {};
+        std::string text = parent->Text();
+        if (isIndex) return text + "[" + std::to_string(index) + "]";
+        return text.empty() ? std::string(key) : text + "." + std::string(key);
+    }
+};
+
+inline std::string Where(const Path& path) {
+    const std::string text = path.Text();
+    return text.empty() ? "the text" : "\"" + text + "\"";
+}
+
+inline bool Mismatch(const Json::Value& json, const Path& path, const std::string_view expected,
                      std::string& error) {
     error = "value of " + Where(path) + " is " + Json::TypeName(json) + ", expected " + std::string(expected);
     return false;
 }
 
 template <Integer T>
-bool DecodeInteger(const Json::Value& json, T& out, const std::string& path, std::string& error) {
+bool DecodeInteger(const Json::Value& json, T& out, const Path& path, std::string& error) {
     bool inRange = false;
     if (json.is_number_unsigned()) {
         const auto value = json.get<std::uint64_t>();
@@ -106,22 +138,40 @@ bool ParseKey(const std::string& text, K& key) {
     return code == std::errc() && last == end && !text.empty();
 }
 
-inline std::string Child(const std::string& path, const std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
+template <typename T>
+bool DecodeValue(const Json::Value& json, T& out, const Path& path, std::string& error);
+
+// Keys declared required with LUMORA_JSON_REQUIRED; none otherwise.
+template <typename T>
+concept HasRequired = requires(const T* record) { LumoraJsonRequired(record); };
 
 template <typename T>
-bool DecodeValue(const Json::Value& json, T& out, const std::string& path, std::string& error);
+constexpr auto RequiredKeys() {
+    if constexpr (HasRequired<T>) {
+        return LumoraJsonRequired(static_cast<const T*>(nullptr));
+    } else {
+        return std::array<std::string_view, 0>{};
+    }
+}
+
+inline bool MissingKey(const Path& path, const std::string_view key, std::string& error) {
+    error = "required key " + Where(path.Member(key)) + " is missing";
+    return false;
+}
 
 template <Record T>
-bool DecodeFields(const Json::Value& json, T& out, const std::string& path, std::string& error) {
+bool DecodeFields(const Json::Value& json, T& out, const Path& path, std::string& error) {
     if (!json.is_object()) return Mismatch(json, path, "an object", error);
+    for (const std::string_view key : RequiredKeys<T>()) {
+        const auto found = json.find(key);
+        if (found == json.end() || found->is_null()) return MissingKey(path, key, error);
+    }
     return std::apply(
         [&](const auto&... fields) {
             const auto one = [&](const auto& field) {
                 const auto found = json.find(field.name);
                 if (found == json.end() || found->is_null()) return true;
-                return DecodeValue(*found, out.*(field.member), Child(path, field.name), error);
+                return DecodeValue(*found, out.*(field.member), path.Member(field.name), error);
             };
             return (one(fields) && ...);
         },
@@ -129,7 +179,7 @@ bool DecodeFields(const Json::Value& json, T& out, const std::string& path, std:
 }
 
 template <typename T>
-bool DecodeValue(const Json::Value& json, T& out, const std::string& path, std::string& error) {
+bool DecodeValue(const Json::Value& json, T& out, const Path& path, std::string& error) {
     if constexpr (std::is_same_v<T, Json::Value>) {
         out = json;
         return true;
@@ -156,13 +206,24 @@ bool DecodeValue(const Json::Value& json, T& out, const std::string& path, std::
         if (!DecodeValue(json, value, path, error)) return false;
         out = std::move(value);
         return true;
+    } else if constexpr (IsMemberList<T>::value) {
+        if (!json.is_object()) return Mismatch(json, path, "an object", error);
+        T members;
+        members.reserve(json.size());
+        for (const auto& [name, member] : json.items()) {
+            typename T::value_type::second_type value{};
+            if (!DecodeValue(member, value, path.Member(name), error)) return false;
+            members.emplace_back(name, std::move(value));
+        }
+        out = std::move(members);
+        return true;
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) return Mismatch(json, path, "an array", error);
         T items;
         items.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
             typename T::value_type item{};
-            if (!DecodeValue(json[i], item, path + "[" + std::to_string(i) + "]", error)) return false;
+            if (!DecodeValue(json[i], item, path.Element(i), error)) return false;
             items.push_back(std::move(item));
         }
         out = std::move(items);
@@ -179,7 +240,7 @@ bool DecodeValue(const Json::Value& json, T& out, const std::string& path, std::
                 return false;
             }
             typename T::mapped_type value{};
-            if (!DecodeValue(member, value, Child(path, name), error)) return false;
+            if (!DecodeValue(member, value, path.Member(name), error)) return false;
             entries.insert_or_assign(std::move(key), std::move(value));
         }
         out = std::move(entries);
@@ -210,6 +271,10 @@ Json::Value EncodeValue(const T& value) {
         return Json::Value(value);
     } else if constexpr (IsOptional<T>::value) {
         return value.has_value() ? EncodeValue(*value) : Json::Value(nullptr);
+    } else if constexpr (IsMemberList<T>::value) {
+        Json::Value members = Json::Value::object();
+        for (const auto& [name, member] : value) members[name] = EncodeValue(member);
+        return members;
     } else if constexpr (IsVector<T>::value) {
         Json::Value items = Json::Value::array();
         for (const auto& item : value) items.push_back(EncodeValue(item));
@@ -242,7 +307,7 @@ namespace lumora::Json {
 template <typename T>
 [[nodiscard]] bool FromValue(const Value& json, T& out, std::string& error) {
     T decoded = out;
-    if (!json_detail::DecodeValue(json, decoded, "", error)) return false;
+    if (!json_detail::DecodeValue(json, decoded, json_detail::Path{}, error)) return false;
     out = std::move(decoded);
     return true;
 }
@@ -279,6 +344,13 @@ template <typename T>
 #define LUMORA_JSON_FOR_EACH_AGAIN() LUMORA_JSON_FOR_EACH_STEP
 
 #define LUMORA_JSON_FIELD(Type, field) , std::make_tuple(::lumora::json_detail::MakeField(#field, &Type::field))
+
+// Declares keys of Type that must be present and not null, or decoding fails;
+// use beside LUMORA_JSON_RECORD, with the keys as string literals.
+#define LUMORA_JSON_REQUIRED(Type, ...)                                            \
+    [[maybe_unused]] inline constexpr auto LumoraJsonRequired(const Type*) {       \
+        return std::to_array<std::string_view>({__VA_ARGS__});                     \
+    }
 
 // Declares the JSON fields of Type, in order; use at namespace scope beside Type.
 #define LUMORA_JSON_RECORD(Type, ...)                                                             \

@@ -9,15 +9,6 @@ namespace {
 
 constexpr bool IsBlank(const char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The text without surrounding blanks and without a leading '+', which
-// from_chars does not take.
-std::string_view Core(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
-    return text;
-}
-
 template <typename T>
 std::optional<T> ParseWhole(const std::string_view text) {
     T value{};
@@ -29,10 +20,18 @@ std::optional<T> ParseWhole(const std::string_view text) {
 
 } // namespace
 
-std::optional<int> TryParseInt32(const std::string_view text) { return ParseWhole<int>(Core(text)); }
+// from_chars takes neither blanks nor a leading '+'.
+std::string_view TrimNumberText(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+    return text;
+}
+
+std::optional<int> TryParseInt32(const std::string_view text) { return ParseWhole<int>(TrimNumberText(text)); }
 
 std::optional<float> TryParseFloat(const std::string_view text) {
-    const std::optional<float> value = ParseWhole<float>(Core(text));
+    const std::optional<float> value = ParseWhole<float>(TrimNumberText(text));
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }

@@ -12,5 +12,8 @@ namespace lumora {
 [[nodiscard]] std::optional<int> TryParseInt32(std::string_view text);
 // A finite 32-bit float; none for anything else (NaN, infinity, overflow, empty).
 [[nodiscard]] std::optional<float> TryParseFloat(std::string_view text);
+// The part of a number text that the readers look at: without surrounding
+// blanks and without one leading '+' (a sign that changes nothing).
+[[nodiscard]] std::string_view TrimNumberText(std::string_view text);
 
 } // namespace lumora

@@ -8,18 +8,12 @@
 #include <optional>
 #include <vector>
 
+#include "game/popups/PopData.h"
+
 namespace lumora {
 
 using PopAction = std::function<void()>;
 using PopArgs = std::vector<std::any>;
-
-// Base of the argument records of popups opened with a single record.
-struct PopData {
-    PopData() = default;
-    PopData(const PopData&) = default;
-    PopData& operator=(const PopData&) = default;
-    virtual ~PopData() = default;
-};
 
 // The action at index, or an empty one.
 [[nodiscard]] inline PopAction PopArgAction(const PopArgs& args, const std::size_t index) {

@@ -170,6 +170,19 @@ TEST(JsonRecordTest, AbsentOptionalIsWrittenAsNull) {
     EXPECT_TRUE(Json::ToValue(user)["exception_data"].is_null());
 }
 
+TEST(JsonRecordTest, MemberListsKeepTheOrderOfTheText) {
+    using Options = std::vector<std::pair<std::string, std::string>>;
+    Options options;
+    std::string error;
+    ASSERT_TRUE(Json::Decode(R"({"phone": "Phone", "cpf": "CPF", "email": "E-mail"})", options, error)) << error;
+    EXPECT_EQ(options, (Options{{"phone", "Phone"}, {"cpf", "CPF"}, {"email", "E-mail"}}));
+    EXPECT_EQ(Json::Encode(options), R"({"phone":"Phone","cpf":"CPF","email":"E-mail"})");
+
+    EXPECT_FALSE(Json::Decode(R"({"phone": 3})", options, error));
+    EXPECT_THAT(error, HasSubstr("\"phone\""));
+    EXPECT_FALSE(Json::Decode(R"(["phone"])", options, error));
+}
+
 TEST(JsonTest, ParseAnswersAValueOrAnErrorText) {
     std::string error;
     const auto parsed = Json::Parse(R"({"b": 1, "a": 2})", &error);
