@@ -77,9 +77,10 @@ public:
     [[nodiscard]] bool Initialized() const { return m_initialized; }
 
     void Update() override;
+    // Launches (counted up to 4) and calendar days with a launch; part of Init.
+    static void CountLaunchAndLoginDay();
 
 private:
-    void CountLaunchAndLoginDay();
     void OnVideoStatus(VelquinVideoStatus status, const VelquinVideoPlace& place, const VideoCallback& callback);
     [[nodiscard]] IVelquinAdInterface* Ads() const { return VelquinAds; }
 
