@@ -7,12 +7,16 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "game/sdk/VelquinAdverManager.h"
 #include "game/sdk/VelquinSDKAdapter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     static const bool ready = [] {
         lumora::Log::SetStderr(false);
+        // Reports reach persistent components, which live in a scene, as in the game.
+        static lumora::Scene scene;
+        lumora::Scene::SetCurrent(&scene);
         // The adapter listens as in the game, so its reactions run too; with no
         // native SDK installed its bridge wrapper holds no native object.
         lumora::VelquinSDKAdapter::Instance().Init();

@@ -17,8 +17,7 @@ public:
 
     // Set once a show of that kind is reported; cleared when a new advert of
     // that kind is requested.
-    // Still to be wired: these are the ad manager's flags; AdMgr clears them when it asks for a new advert
-    // (ad manager).
+    // The ad manager clears them when it asks for a new advert of that kind.
     bool bannerShow = false;
     bool intersShow = false;
     bool videoShow = false;

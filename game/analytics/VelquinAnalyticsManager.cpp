@@ -8,6 +8,7 @@
 #include "engine/store/Prefs.h"
 #include "game/sdk/LogTool.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
+#include "game/sdk/VelquinSDKAdapter.h"
 
 namespace lumora {
 namespace {
@@ -114,17 +115,11 @@ void VelquinAnalyticsManager::SendAdjustEvent(const std::string& token, const do
 
 void VelquinAnalyticsManager::VelquinEventLog(const std::string& sort, const std::string& type,
                                               const std::string& position, const std::string& extra) {
-    // Still to be wired: through VelquinSDKAdapter::VelquinEventLog (SDK adapter and callback receiver), which
-    // forwards to the bridge wrapper exactly as here.
-    VelquinCurrentcyAdSingle bridge;
-    bridge.VelquinEventLog(sort, type, position, extra);
+    VelquinSDKAdapter::Instance().VelquinEventLog(sort, type, position, extra);
 }
 
 void VelquinAnalyticsManager::ReceiveAdJustData(const std::string& json) {
-    // Still to be wired: through VelquinSDKAdapter::ReceiveAdJustData (SDK adapter and callback receiver), which
-    // forwards to the bridge wrapper exactly as here.
-    VelquinCurrentcyAdSingle bridge;
-    bridge.ReceiveAdJustData(json);
+    VelquinSDKAdapter::Instance().ReceiveAdJustData(json);
 }
 
 void VelquinAnalyticsManager::InitAdjust() {

@@ -10,6 +10,7 @@
 #include "engine/locale/Localization.h"
 #include "game/sdk/NativeMessageQueue.h"
 #include "game/sdk/PersistentSingleton.h"
+#include "game/analytics/FinderAndReyunEvent.h"
 
 namespace lumora {
 namespace {
@@ -135,7 +136,7 @@ void VelquinAdverManager::setRewardListener_onRewarded(const std::string& msg) {
     if (msg.empty()) return;
     const std::optional<Json::Value> adSource = ParseAdSourceMap(msg);
     if (!adSource) return;
-    // Still to be wired: AppAdsReward(*adSource) (the Finder reporter of the analytics layer)
+    FinderAndReyunEvent::Instance().AppAdsReward(*adSource);
 }
 
 void VelquinAdverManager::setRewardListener_onRewardedVideoAdOpened(const std::string& msg) {

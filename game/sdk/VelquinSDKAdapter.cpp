@@ -6,6 +6,8 @@
 #include "engine/locale/Localization.h"
 #include "game/sdk/VelquinAdUnits.h"
 #include "game/sdk/VelquinAdverManager.h"
+#include "game/analytics/AdSourceTag.h"
+#include "game/sdk/VelquinUtils.h"
 
 namespace lumora {
 namespace {
@@ -14,8 +16,7 @@ using namespace VelquinAdUnits;
 
 // The ad-source tag that follows an advert from the button that asked for it.
 std::string CurrentAdSourceTag() {
-    // Still to be wired: the stored ad-source tag "come" (Finder reporter of the analytics layer)
-    return {};
+    return AdSourceTag::aPPAdsShowCome();
 }
 
 template <typename Callback, typename... Args>
@@ -92,9 +93,7 @@ void VelquinSDKAdapter::Subscribe() {
     on(M::onSetNativeListener_onAdLoaded(), [](const std::string&) { Log::Info("Velquin native  load succ!"); });
     on(M::onSetNativeListener_onAdFailedToLoad(), [](const std::string&) { Log::Info("Velquin native  load failed!"); });
     on(M::onSetNativeListener_onShowSuccess(), [this](const std::string&) { m_nativeShowed = true; });
-    on(M::onReceiveExtraData(), [](const std::string& /*msg*/) {
-        // Still to be wired: VelquinUtils::extraData = msg (SDK utilities)
-    });
+    on(M::onReceiveExtraData(), [](const std::string& msg) { VelquinUtils::SetExtraData(msg); });
 }
 
 void VelquinSDKAdapter::OnVideoClosed(const std::string& msg) {

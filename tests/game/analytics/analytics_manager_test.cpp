@@ -9,6 +9,7 @@
 #include "game/analytics/StaticStringsPrefs.h"
 #include "game/analytics/VelquinAnalyticsManager.h"
 #include "game/analytics/VelquinLogType.h"
+#include "game/sdk/VelquinSDKAdapter.h"
 #include "tests/engine/store/TempDir.h"
 #include "tests/game/analytics/AnalyticsFixture.h"
 #include "tests/game/sdk/LogCapture.h"
@@ -147,6 +148,7 @@ TEST_F(AnalyticsTest, AnAttributionReachesTheSdkAsOneFlatObjectInOrder) {
     attribution.creative = "c";
     attribution.clickLabel = "l";
     attribution.adid = "id\"1";
+    VelquinSDKAdapter::Instance().Init(); // the start-up gives the adapter its bridge
     Manager::Instance().AttributionChangedCallback(attribution);
     EXPECT_EQ(m_Sdk.Calls("ReceiveAdJustData"),
               std::vector<std::string>{"ReceiveAdJustData|{\"trackerToken\":\"t1\",\"adgroup\":\"g\",\"creative\":\"c\","
