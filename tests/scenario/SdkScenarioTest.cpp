@@ -19,6 +19,24 @@ std::vector<std::string> MethodsOf(const nlohmann::json& messages) {
     return names;
 }
 
+TEST(SdkScenarioTest, TheStartUpAsksTheSdkToStartAndHearsItReady) {
+    Scenario s;
+    s.Probe(1, "bridge");
+    s.Probe(30, "sdk_messages");
+    s.Probe(31, "logs", {{"contains", "init_Finish"}});
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    std::vector<std::string> calls;
+    for (const auto& c : r.At("bridge", 1)) calls.push_back(c["method"].get<std::string>());
+    // The release switch is read first (logging follows it), then the SDK is started.
+    const auto release = std::find(calls.begin(), calls.end(), "release");
+    const auto init = std::find(calls.begin(), calls.end(), "init");
+    ASSERT_NE(init, calls.end()) << r.At("bridge", 1);
+    EXPECT_LT(release, init);
+    EXPECT_EQ(MethodsOf(r.At("sdk_messages", 30)), (std::vector<std::string>{"init_Finish", "OnlineEarningSwitchChanged"}));
+    EXPECT_FALSE(r.At("logs", 31).empty()) << "the receiver heard init_Finish";
+}
+
 TEST(SdkScenarioTest, InitIsAnsweredThroughTheReceiverQueueAfterTheLatency) {
     Scenario s;
     // The start-up's own init and its answers come first.
