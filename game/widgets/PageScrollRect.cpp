@@ -47,6 +47,16 @@ void PageScrollRect::OnPointerDown(const PointerEventData& eventData) {
     m_Animating = false;
 }
 
+void PageScrollRect::OnBeginDrag(const PointerEventData& eventData) {
+    ScrollRect::OnBeginDrag(eventData);
+    m_LastMove = 0.0f;
+}
+
+void PageScrollRect::OnDrag(const PointerEventData& eventData) {
+    ScrollRect::OnDrag(eventData);
+    m_LastMove = LocalDelta(eventData).x;
+}
+
 void PageScrollRect::OnEndDrag(const PointerEventData& eventData) {
     ScrollRect::OnEndDrag(eventData);
     StopMovement();
@@ -54,7 +64,9 @@ void PageScrollRect::OnEndDrag(const PointerEventData& eventData) {
     if (rect == nullptr || pageWidth <= 0.0f) return;
     // Nearest page, halves to even (the default rounding mode).
     int page = static_cast<int>(std::nearbyint(-(rect->AnchoredPosition().x / pageWidth)));
-    const float last = LocalDelta(eventData).x;
+    // The release itself may not move: the last movement is the drag's.
+    const float moved = LocalDelta(eventData).x;
+    const float last = moved != 0.0f ? moved : m_LastMove;
     // A flick that has not crossed half a page still turns one, against the drag.
     if (page == prevPageIndex && std::fabs(last) >= kFlickDistance) page -= last > 0.0f ? 1 : -1;
     ChangePage(page);

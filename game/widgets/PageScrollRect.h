@@ -33,6 +33,8 @@ public:
 
     void Start() override;
     void OnPointerDown(const PointerEventData& eventData) override;
+    void OnBeginDrag(const PointerEventData& eventData) override;
+    void OnDrag(const PointerEventData& eventData) override;
     void OnEndDrag(const PointerEventData& eventData) override;
     void Update() override;
 
@@ -49,6 +51,7 @@ private:
     float m_Elapsed = 0.0f;
     float m_Length = 0.0f;
     int m_TargetPage = 0;
+    float m_LastMove = 0.0f; // the drag's last horizontal movement
 };
 
 } // namespace lumora
