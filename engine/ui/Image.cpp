@@ -187,6 +187,7 @@ std::vector<ImagePiece> Image::Pieces() {
         case ImageType::Sliced: AddSliced(pieces, rect); break;
         case ImageType::Filled: AddFilled(pieces, rect); break;
     }
+    ModifyPieces(pieces, rect);
     return pieces;
 }
 

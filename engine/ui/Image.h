@@ -62,6 +62,10 @@ public:
     [[nodiscard]] std::vector<ImagePiece> Pieces();
     void Draw(const UiDrawContext& context) override;
 
+protected:
+    // Last step of Pieces: images that draw their own shape replace the quads.
+    virtual void ModifyPieces(std::vector<ImagePiece>& /*pieces*/, const UiRect& /*rect*/) {}
+
 private:
     [[nodiscard]] float CanvasUnitsPerPixel() const;
     [[nodiscard]] UiRect DrawRect() const;

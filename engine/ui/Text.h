@@ -64,6 +64,9 @@ protected:
     [[nodiscard]] virtual std::string MeshSourceText() const { return m_Text; }
     // Last step of every mesh build.
     virtual void ModifyMesh(TextMesh& /*mesh*/) {}
+    // The size of the build in progress, for ModifyMesh (FontSizeUsed would build again).
+    [[nodiscard]] int SizeUsedInBuild() const { return m_SizeUsed; }
+    [[nodiscard]] const TextSettings& Settings() const { return m_Settings; }
 
 private:
     void Rebuild();

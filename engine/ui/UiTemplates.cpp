@@ -11,12 +11,15 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -177,7 +180,41 @@ void ConfigureSelectable(Selectable& selectable, const json& p, const TemplateCo
     if (Object* target = ReadObject(p, "targetGraphic", context, o)) selectable.SetTargetObject(target);
 }
 
+void ConfigureGrid(GridLayoutGroup& grid, const json& p) {
+    const Object& o = grid.GetObject();
+    if (auto v = ReadVec2(p, "cellSize", o)) grid.cellSize = *v;
+    if (auto v = ReadVec2(p, "spacing", o)) grid.spacing = *v;
+    grid.rows = PropInt(p, "rows", grid.rows);
+}
+
 } // namespace
+
+void ConfigureImageProperties(Image& image, const json& p) {
+    static_cast<void>(image.Rect());
+    ConfigureImage(image, p);
+}
+
+void ConfigureTextProperties(Text& text, const json& p) {
+    static_cast<void>(text.Rect());
+    ConfigureText(text, p);
+}
+
+void ConfigureScrollProperties(ScrollRect& scroll, const json& p, const TemplateContext& context) {
+    if (Object* content = ReadObject(p, "content", context, scroll.GetObject())) {
+        scroll.content = &RectTransform::Ensure(*content);
+    }
+    scroll.horizontal = PropBool(p, "horizontal", scroll.horizontal);
+    scroll.vertical = PropBool(p, "vertical", scroll.vertical);
+    scroll.inertia = PropBool(p, "inertia", scroll.inertia);
+    scroll.decelerationRate = PropFloat(p, "decelerationRate", scroll.decelerationRate);
+}
+
+void ConfigureFitterProperties(ContentSizeFitter& fitter, const json& p) {
+    constexpr std::array<std::string_view, 2> kModes{"Unconstrained", "PreferredSize"};
+    const Object& o = fitter.GetObject();
+    if (auto mode = ReadEnum<FitMode>(p, "horizontalFit", kModes, o)) fitter.horizontalFit = *mode;
+    if (auto mode = ReadEnum<FitMode>(p, "verticalFit", kModes, o)) fitter.verticalFit = *mode;
+}
 
 void RegisterUiComponents() {
     // A graphic listed before it may already have added the element's rectangle.
@@ -210,6 +247,15 @@ void RegisterUiComponents() {
         t.SetIsOnWithoutNotify(PropBool(p, "isOn", t.IsOn()));
     });
     ComponentRegistry::Register<RectMask>("RectMask", [](RectMask&, const json&, const TemplateContext&) {});
+    ComponentRegistry::Register<ScrollRect>("ScrollRect", [](ScrollRect& s, const json& p, const TemplateContext& c) {
+        ConfigureScrollProperties(s, p, c);
+    });
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& g, const json& p,
+                                                                       const TemplateContext&) { ConfigureGrid(g, p); });
+    ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& f, const json& p,
+                                                                           const TemplateContext&) {
+        ConfigureFitterProperties(f, p);
+    });
     ComponentRegistry::Register<LocalizedText>("LocalizedText", [](LocalizedText& l, const json& p, const TemplateContext&) {
         l.SetKey(PropString(p, "key"));
     });

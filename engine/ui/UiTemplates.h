@@ -24,10 +24,27 @@
 //                  pressedColor, disabledColor, targetGraphic (object name in
 //                  the template); Toggle also isOn, checkMark (object name)
 //
+//   ScrollRect     content (object name), horizontal, vertical, inertia, decelerationRate
+//   GridLayoutGroup cellSize, spacing, rows
+//   ContentSizeFitter horizontalFit, verticalFit ("Unconstrained" | "PreferredSize")
+//
 // An unknown name or a value of the wrong kind writes an error line naming the
 // object and keeps the default.
+#include <nlohmann/json_fwd.hpp>
+
 namespace lumora {
 
+class ContentSizeFitter;
+class Image;
+class ScrollRect;
+class TemplateContext;
+class Text;
+
 void RegisterUiComponents();
+// The properties above, for components derived from these (game widgets).
+void ConfigureImageProperties(Image& image, const nlohmann::json& p);
+void ConfigureTextProperties(Text& text, const nlohmann::json& p);
+void ConfigureScrollProperties(ScrollRect& scroll, const nlohmann::json& p, const TemplateContext& context);
+void ConfigureFitterProperties(ContentSizeFitter& fitter, const nlohmann::json& p);
 
 } // namespace lumora

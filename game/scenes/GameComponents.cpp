@@ -10,6 +10,7 @@
 #include "game/scenes/BoxFrame.h"
 #include "game/sdk/SdkComponents.h"
 #include "game/ui/UiComponents.h"
+#include "game/widgets/WidgetComponents.h"
 
 namespace lumora {
 
@@ -21,6 +22,7 @@ void RegisterGameComponents() {
     RegisterPopupComponents();
     RegisterSdkComponents();
     RegisterAdComponents();
+    RegisterWidgetComponents();
     FruitArt::RegisterPainters();
     ComponentRegistry::Register<BoxFrame>("BoxFrame", [](BoxFrame& frame, const nlohmann::json& p,
                                                          const TemplateContext&) {
