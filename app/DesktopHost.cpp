@@ -15,8 +15,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
+#include "game/popups/core/PopManager.h"
 #include "game/sdk/VelquinInitializeSettings.h"
 
 namespace lumora::app {
@@ -62,6 +64,8 @@ int RunDesktop(const Options& options) {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddUpdate);
             scene.Frame(static_cast<float>(dt));
         }
+        // The developer's advert panels, on the desktop only.
+        if (Input::KeyPressed(KeyCode::F12)) PopManager::Instance().Show(PopType::DevPanel_AdLoading, {});
         sdk.AfterFrame(static_cast<float>(dt), true);
         {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddDraw);

@@ -3,6 +3,7 @@
 #include "app/scenario/PrintableExcerpt.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Object.h"
+#include "engine/locale/Localization.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/Fruit.h"
@@ -11,6 +12,8 @@
 #include "game/fruit/GameManager.h"
 #include "game/fruit/board/ScoreManager.h"
 #include "game/popups/core/PopManager.h"
+#include "game/popups/core/PopupView.h"
+#include "game/popups/settings/FollowUsView.h"
 
 namespace lumora::app {
 namespace {
@@ -132,6 +135,22 @@ void RegisterGameProbes(ScenarioRunner& runner) {
             return false;
         }
         PopManager::Instance().Show(*kind, {});
+        return true;
+    });
+    // The two dialogs the popup manager does not open: the advert flow's
+    // message box (a localisation key, then whether it has one button) and
+    // the follow-us dialog.
+    runner.AddCall("ShowPopupView", [](const nlohmann::json& args, std::string& error) {
+        if (args.empty() || !args[0].is_string() || (args.size() > 1 && !args[1].is_boolean())) {
+            error = "ShowPopupView needs a text key and, optionally, true for one button";
+            return false;
+        }
+        const bool single = args.size() > 1 && args[1].get<bool>();
+        PopupView::Show(nullptr, !single, Localization::Get(args[0].get<std::string>()), single);
+        return true;
+    });
+    runner.AddCall("ShowFollowUsView", [](const nlohmann::json&, std::string&) {
+        FollowUsView::Show();
         return true;
     });
     runner.AddCall("OnGameOver", [](const nlohmann::json&, std::string&) {

@@ -3,6 +3,10 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "game/popups/PopupPictures.h"
 #include "game/popups/core/PopupView.h"
+#include "game/popups/dev/DevPanel_AdLoading.h"
+#include "game/popups/dev/DevPanel_AdNative.h"
+#include "game/popups/dev/DevPanel_AdShow.h"
+#include "game/popups/exit/ExitSure.h"
 #include "game/popups/gameover/GameOverPopUp.h"
 #include "game/popups/review/StarReviewPopup.h"
 #include "game/popups/review/StarRowClip.h"
@@ -20,7 +24,15 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<FollowUsView>("FollowUsView", noProperties);
     ComponentRegistry::Register<StarReviewPopup>("StarReviewPopup", noProperties);
     ComponentRegistry::Register<StarRowClip>("StarRowClip", noProperties);
+    ComponentRegistry::Register<ExitSure>("ExitSure", noProperties);
+    ComponentRegistry::Register<DevPanel_AdLoading>("DevPanel_AdLoading", noProperties);
+    ComponentRegistry::Register<DevPanel_AdShow>("DevPanel_AdShow", noProperties);
+    ComponentRegistry::Register<DevPanel_AdNative>("DevPanel_AdNative", noProperties);
     GameOverPopUp::RegisterKind();
+    ExitSure::RegisterKind();
+    DevPanel_AdLoading::RegisterKind();
+    DevPanel_AdShow::RegisterKind();
+    DevPanel_AdNative::RegisterKind();
     StarReviewPopup::RegisterKind();
     SettingPopUPView::RegisterKind();
 }

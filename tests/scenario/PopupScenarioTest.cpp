@@ -108,5 +108,24 @@ TEST(PopupScenarioTest, FlagsLeftByAKilledRunAreClearedAtTheNextStart) {
     EXPECT_EQ(next.At("board", 5)["paused"], false);
 }
 
+TEST(PopupScenarioTest, TheBackKeyOpensOneExitConfirmationUntilItIsClosed) {
+    const auto back = [](const long at) { return nlohmann::json{{"at", at}, {"do", "key"}, {"key", "back"}}; };
+    Scenario s;
+    s.SkipGuide();
+    s.Line(back(20));
+    s.Line(back(22));
+    s.Line(back(24));
+    s.Probe(25, "popups");
+    s.Line(Button(30, "m_CloseButton"));
+    s.Probe(31, "popups");
+    s.Line(back(40));
+    s.Probe(41, "popups");
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.At("popups", 25)["open"], nlohmann::json::array({"ExitSure"}));
+    EXPECT_EQ(r.At("popups", 31)["open"], nlohmann::json::array());
+    EXPECT_EQ(r.At("popups", 41)["open"], nlohmann::json::array({"ExitSure"}));
+}
+
 } // namespace
 } // namespace lumora::test

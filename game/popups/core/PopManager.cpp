@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/ad/NativeAd.h"
 #include "game/popups/PopFlags.h"
 #include "game/popups/core/PopKinds.h"
 #include "game/popups/core/PopUp.h"
@@ -101,8 +102,12 @@ void PopManager::UpdatePop(const bool pop, std::string name) {
     }
     if (pop) {
         if (Contains(popName, name)) return;
-        // Still to be wired: when a native advert is on screen (NativeAd),
-        // popName is not empty and name is not in nativePopName, hide it.
+        // A native card belongs to the popup under this one: it would cover
+        // the new popup unless that one is made to share the screen with it.
+        if (NativeAd* const native = NativeAd::Instance();
+            native != nullptr && native->NativeShowing() && !popName.empty() && !Contains(nativePopName, name)) {
+            native->HideNativeAd();
+        }
         popName.push_back(name);
         Log::Info("弹窗:popName Add：" + name + " count:" + std::to_string(popName.size()));
         startPopValue = true;

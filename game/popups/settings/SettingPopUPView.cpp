@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Browser.h"
+#include "game/ad/AdMgr.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/board/AudioManager.h"
 #include "game/fruit/board/VibrationController.h"
@@ -62,7 +63,7 @@ void SettingPopUPView::Awake() {
     DataBool& earning = GameDataManager::Instance().OnlineEarningSwitch;
     m_SwitchToken = earning.OnValueChanged.Subscribe([this](const bool on) { ApplyOnlineEarning(on); });
     ApplyOnlineEarning(earning.Value());
-    // Still to be wired: show the native advert (NativeAd).
+    AdMgr::Instance().ShowNativeAd();
 }
 
 void SettingPopUPView::ApplyOnlineEarning(const bool on) { view::SetActive(m_slotsButton, on); }
@@ -84,7 +85,7 @@ void SettingPopUPView::MusicOnChanged(const bool on) {
 void SettingPopUPView::OnClose() {
     if (IsDestroyed() || !GetObject().ActiveSelf()) return;
     PopUp::OnClose();
-    // Still to be wired: hide the native advert (NativeAd).
+    AdMgr::Instance().HideNativeAd();
 }
 
 void SettingPopUPView::OnDestroy() {

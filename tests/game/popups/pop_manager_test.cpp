@@ -10,6 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
+#include "game/ad/NativeAd.h"
 #include "game/popups/core/PopKinds.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/PopUp.h"
@@ -220,6 +222,36 @@ TEST_F(PopManagerTest, RefusedRegistrationsAreLogged) {
     EXPECT_TRUE(log.HasError("弹窗:CloseData !PopDic.ContainsKey ExitSure"));
     manager().UpdatePop(true, "");
     EXPECT_TRUE(log.HasError("弹窗:UpdatePop string.IsNullOrEmpty(name)"));
+}
+
+TEST_F(PopManagerTest, ANativeCardGivesWayToASecondPopupUnlessThatOneMayShareTheScreen) {
+    struct Case {
+        const char* first;
+        const char* second; // nullptr: only the first opens
+        bool stillShown;
+    };
+    const Case cases[] = {
+        {"ExitSure", nullptr, true},                     // the first popup never hides it
+        {"SettingPopUPView", "ExitSure", false},         // a popup of its own covers the card
+        {"SettingPopUPView", "GameOverPopUp", true},     // made to share the screen with it
+        {"ExitSure", "UnlockFruitPopUP", true},
+        {"GameOverPopUp", "PopUpUI.StarReviewPopup", false},
+    };
+    for (const Case& c : cases) {
+        Object& holder = Object::Create("NativeCard");
+        Image& image = holder.AddComponent<Image>();
+        NativeAd& card = holder.AddComponent<NativeAd>();
+        card.ShowNativeAd();
+        ASSERT_TRUE(card.NativeShowing());
+        manager().UpdatePop(true, c.first);
+        if (c.second != nullptr) manager().UpdatePop(true, c.second);
+        EXPECT_EQ(card.NativeShowing(), c.stillShown) << c.first << " then " << (c.second ? c.second : "-");
+        EXPECT_EQ(image.Enabled(), c.stillShown);
+        if (c.second != nullptr) manager().UpdatePop(false, c.second);
+        manager().UpdatePop(false, c.first);
+        Object::Destroy(&holder);
+        Frame();
+    }
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "game/ad/NativeAd.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/board/AudioManager.h"
 #include "game/fruit/board/VibrationController.h"
@@ -67,6 +69,16 @@ TEST_F(SettingsPopupTest, ExchangeRulesFollowTheOnlineEarningSwitchWhileOpen) {
     Close();
     earning.SetValue(false); // the closed popup no longer listens
     EXPECT_EQ(SettingPopUPView::Instance(), nullptr);
+}
+
+TEST_F(SettingsPopupTest, ShowsTheNativeCardWhileOpen) {
+    Object& holder = Object::Create("NativeCard");
+    holder.AddComponent<Image>().SetEnabled(false);
+    NativeAd& card = holder.AddComponent<NativeAd>();
+    Open();
+    EXPECT_TRUE(card.NativeShowing());
+    Close();
+    EXPECT_FALSE(card.NativeShowing());
 }
 
 } // namespace
