@@ -47,7 +47,9 @@ bool BootEngine(const Options& options, Scene& scene, std::string& error) {
     }
     Localization::Load(Resources::Root());
     if (!options.language.empty()) {
-        Services::SetDeviceLanguage(options.language);
+        // The game picks its table from the device's language: give it the
+        // device name that leads to the table asked for.
+        Services::SetDeviceLanguage(DeviceLanguageFor(options.language));
         Localization::SetLanguage(options.language);
     }
     Input::Install(scene);

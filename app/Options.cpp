@@ -115,4 +115,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     return result;
 }
 
+std::string DeviceLanguageFor(const std::string& table) {
+    if (table == "Indon") return "Indonesian";
+    if (table == "Brazilian Portuguese") return "Portuguese";
+    if (table == "Thai language") return "Thai";
+    if (table == "Malay") return "Unknown";
+    return table; // English, Russian, Vietnamese, or a device name given as it is
+}
+
 } // namespace lumora::app

@@ -39,4 +39,8 @@ struct ParseResult {
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
 
+// The device language name that makes the game pick the given table
+// ("Brazilian Portuguese" -> "Portuguese"); other names pass unchanged.
+[[nodiscard]] std::string DeviceLanguageFor(const std::string& table);
+
 } // namespace lumora::app
