@@ -84,6 +84,11 @@ void PaintStar(PixelCanvas& c, const float w, const float h, const bool lit) {
 void StarLit(PixelCanvas& c, const float w, const float h) { PaintStar(c, w, h, true); }
 void StarDim(PixelCanvas& c, const float w, const float h) { PaintStar(c, w, h, false); }
 
+// A soft warm glow that fades to nothing at its rim (behind a result).
+void Glow(PixelCanvas& c, const float w, const float h) {
+    c.FillCircle(w / 2, h / 2, w / 2, Paint::Radial(HexColor(0xFFE08A, 0.55f), HexColor(0xFFE08A, 0.0f), {w / 2, h / 2}, w / 2));
+}
+
 constexpr PaintedPicture kPictures[] = {
     {"Popup/Window", 112, 112, kHudPixelsPerUnit, {48, 48, 48, 48}, Window},
     {"Popup/Header", 96, 96, kHudPixelsPerUnit, {40, 40, 40, 40}, Header},
@@ -95,6 +100,7 @@ constexpr PaintedPicture kPictures[] = {
     {"Popup/SwitchOff", 160, 80, kHudPixelsPerUnit, kNoBorder, SwitchOff},
     {"Popup/Star", 128, 128, kHudPixelsPerUnit, kNoBorder, StarLit},
     {"Popup/StarEmpty", 128, 128, kHudPixelsPerUnit, kNoBorder, StarDim},
+    {"Popup/Glow", 256, 256, kHudPixelsPerUnit, kNoBorder, Glow},
 };
 
 } // namespace
