@@ -8,6 +8,8 @@
 #include "game/popups/review/StarRowClip.h"
 #include "game/popups/settings/FollowUsView.h"
 #include "game/popups/settings/SettingPopUPView.h"
+#include "game/popups/video/VideoPopUP.h"
+#include "game/popups/withdrawal/PremPopUPSuccess.h"
 
 namespace lumora {
 
@@ -20,7 +22,11 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<FollowUsView>("FollowUsView", noProperties);
     ComponentRegistry::Register<StarReviewPopup>("StarReviewPopup", noProperties);
     ComponentRegistry::Register<StarRowClip>("StarRowClip", noProperties);
+    ComponentRegistry::Register<VideoPopUP>("VideoPopUP", noProperties);
+    ComponentRegistry::Register<PremPopUPSuccess>("PremPopUPSuccess", noProperties);
     GameOverPopUp::RegisterKind();
+    VideoPopUP::RegisterKind();
+    PremPopUPSuccess::RegisterKind();
     StarReviewPopup::RegisterKind();
     SettingPopUPView::RegisterKind();
 }
