@@ -8,6 +8,7 @@
 #include "game/popups/review/StarRowClip.h"
 #include "game/popups/settings/FollowUsView.h"
 #include "game/popups/settings/SettingPopUPView.h"
+#include "game/popups/video/RewardPictures.h"
 #include "game/popups/video/VideoPopUP.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
 
@@ -15,6 +16,7 @@ namespace lumora {
 
 void RegisterPopupComponents() {
     PopupPictures::Register();
+    RewardPictures::Register();
     const auto noProperties = [](auto&, const nlohmann::json&, const TemplateContext&) {};
     ComponentRegistry::Register<PopupView>("PopupView", noProperties);
     ComponentRegistry::Register<GameOverPopUp>("GameOverPopUp", noProperties);
