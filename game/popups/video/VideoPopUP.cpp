@@ -8,6 +8,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ad/AdMgr.h"
 #include "game/analytics/FinderAndReyunEvent.h"
@@ -22,6 +23,7 @@ namespace lumora {
 namespace {
 
 using Params = StaticOnlineParams;
+constexpr float kOkLabelShift = 40.0f;
 
 void ClearClicks(const Ref<Object>& button) {
     if (Object* object = button.Get()) {
@@ -213,6 +215,12 @@ void VideoPopUP::ShowCoinToMoneyLater() {
 void VideoPopUP::SetOkButton(const char* key, const bool videoIcon, std::function<void()> action) {
     view::SetLabel(cptTextOfOkBtn, Localization::Get(key));
     view::SetActive(okVideoIcon, videoIcon);
+    // The label makes room for the video mark only while it is shown.
+    if (Text* label = cptTextOfOkBtn.Get()) {
+        if (auto* rect = label->GetObject().GetComponent<RectTransform>()) {
+            rect->SetAnchoredPosition({videoIcon ? kOkLabelShift : 0.0f, rect->AnchoredPosition().y});
+        }
+    }
     view::SetActive(btnOK, true);
     if (action) view::OnClick(btnOK, std::move(action));
 }
@@ -286,9 +294,10 @@ std::string VideoPopUP::Symbol() const {
 }
 
 CashFormat VideoPopUP::MoneyFormat() const {
-    // The user record's decimals once it has arrived, else 2.
+    // The user record's decimals once it has arrived; until then 2, shown.
     const bool arrived = !m_useInfoData.cash.empty();
-    return CashFormatFor(Localization::Language(), arrived ? m_useInfoData.decimals : 2, m_useInfoData.decimals > 0);
+    return arrived ? CashFormatFor(Localization::Language(), m_useInfoData.decimals, m_useInfoData.decimals > 0)
+                   : CashFormatFor(Localization::Language(), 2, true);
 }
 
 std::string VideoPopUP::CashOfCoins(const std::int64_t coins, const DecimalText& rate) const {

@@ -45,7 +45,7 @@ TEST_F(VideoPopupTest, TheVideoPageOffersTheMaximumAndShowsNoThanksAfterTwoSecon
     EXPECT_EQ(popup->CurrentPanel(), Panel::Video);
     EXPECT_EQ(popup->MaxCoin(), 3000);
     EXPECT_EQ(Label(*popup, "cptTextCoin"), "+3,000");
-    EXPECT_EQ(Label(*popup, "textCoinToMoney"), "≈6");
+    EXPECT_EQ(Label(*popup, "textCoinToMoney"), "≈6.00"); // two decimals until the user record says otherwise
     EXPECT_EQ(Label(*popup, "cptTextOfOkBtn"), Localised("Take"));
     EXPECT_TRUE(Shown(*popup, "goCloseBg"));
     EXPECT_FALSE(Shown(*popup, "goOpenBg"));
@@ -206,7 +206,7 @@ TEST_F(VideoPopupTest, TheNewPlayerGiftIsFreeOnlyTheFirstTime) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->CurrentPanel(), Panel::NewPlayer);
     EXPECT_EQ(Label(*popup, "cptTextCoin"), "250,000");
-    EXPECT_EQ(Label(*popup, "textCoinToMoney"), "≈500");
+    EXPECT_EQ(Label(*popup, "textCoinToMoney"), "≈500.00");
     EXPECT_FALSE(Shown(*popup, "videoIcon"));
     Press(*popup, "btnOK");
     Frame();
