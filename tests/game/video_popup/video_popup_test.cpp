@@ -8,6 +8,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/popups/video/RewardTexts.h"
+#include "game/server/ServerRebackTool.h"
 #include "tests/game/video_popup/VideoPopupFixture.h"
 
 namespace lumora::test {
@@ -256,6 +257,15 @@ TEST_F(VideoPopupTest, ClosingRestartsTheMainChestClockExceptForTheNewPlayerGift
         EXPECT_EQ(chest.Value().empty(), std::string(position) == "newflag") << position;
     }
     EXPECT_EQ(Prefs::Plain().GetInt("lumorafirstVideo", 1), 0); // closing consumes the first-video mark
+}
+
+TEST_F(VideoPopupTest, TheOfflineAnswerSimulatorOpensTheDoublingOfferWithItsSample) {
+    ServerRebackTool::ShowReward_Json();
+    VideoPopUP* popup = VideoPopUP::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(VideoPopUP::s_video_position, "wbTest");
+    EXPECT_EQ(popup->CurrentPanel(), Panel::Doubling); // the sample carries the token "1"
+    EXPECT_EQ(Label(*popup, "cptTextCoin"), "+450");
 }
 
 } // namespace
