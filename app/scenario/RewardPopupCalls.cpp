@@ -31,14 +31,16 @@ bool ReadVideoArgs(const nlohmann::json& args, VideoPopUpShowData& data, std::st
         return false;
     }
     data.video_position = args[0].get<std::string>();
-    if (args.size() > 1) {
-        if (!args[1].is_string()) return error = "ShowVideoPopUP: the token must be text", false;
-        data.random = args[1].get<std::string>();
+    if (args.size() > 1 && !args[1].is_string()) {
+        error = "ShowVideoPopUP: the token must be text";
+        return false;
     }
-    if (args.size() > 2) {
-        if (!args[2].is_boolean()) return error = "ShowVideoPopUP: collect must be true or false", false;
-        data.collect = args[2].get<bool>();
+    if (args.size() > 2 && !args[2].is_boolean()) {
+        error = "ShowVideoPopUP: collect must be true or false";
+        return false;
     }
+    if (args.size() > 1) data.random = args[1].get<std::string>();
+    if (args.size() > 2) data.collect = args[2].get<bool>();
     if (args.size() > 3) {
         data.jsonData = AnswerOf(args[3], error);
         if (!data.jsonData) return false;

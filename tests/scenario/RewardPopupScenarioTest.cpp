@@ -118,5 +118,28 @@ TEST(RewardPopupScenarioTest, ASkippedVideoAsksForNothing) {
     EXPECT_EQ(r.At("popups", 252)["open"], nlohmann::json::array({"VideoPopUP"})); // the offer stays
 }
 
+TEST(RewardPopupScenarioTest, BadPopupCallsStopTheRunBeforeItStarts) {
+    struct Case {
+        const char* op;
+        nlohmann::json args;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"ShowVideoPopUP", nlohmann::json::array(), "needs a position"},
+        {"ShowVideoPopUP", {"DOUBEL", 5}, "the token must be text"},
+        {"ShowVideoPopUP", {"COLLECT", "", "yes"}, "collect must be true or false"},
+        {"ShowVideoPopUP", {"COLLECT", "", true, {{"amount", "many"}, {"reward_type", "rwd_coin"}}}, "does not decode"},
+        {"ShowPremPopUPSuccess", {"+300"}, "must be a JSON object"},
+        {"ShowPremPopUPSuccess", {{{"coin", 1}}}, "does not decode"},
+    };
+    for (const Case& c : cases) {
+        Scenario s;
+        s.Call(5, c.op, c.args);
+        const ScenarioResult r = s.Run();
+        EXPECT_EQ(r.exitCode, 2) << c.args.dump();
+        EXPECT_NE(r.stderrText.find(c.message), std::string::npos) << c.args.dump() << ": " << r.stderrText;
+    }
+}
+
 } // namespace
 } // namespace lumora::test
