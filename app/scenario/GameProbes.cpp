@@ -1,6 +1,7 @@
 #include "app/scenario/GameProbes.h"
 
 #include "app/scenario/PrintableExcerpt.h"
+#include "app/scenario/RewardPopupCalls.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Object.h"
 #include "engine/locale/Localization.h"
@@ -56,6 +57,7 @@ bool NeedsSize(const nlohmann::json& args, FruitSeriesType& type, std::string& e
 } // namespace
 
 void RegisterGameProbes(ScenarioRunner& runner) {
+    RegisterRewardPopupCalls(runner);
     runner.AddProbe("fruits", [](const nlohmann::json&, nlohmann::json& value, std::string& error) {
         FruitManager* board = Board(error);
         if (board == nullptr) return false;

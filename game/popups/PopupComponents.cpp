@@ -12,11 +12,15 @@
 #include "game/popups/review/StarRowClip.h"
 #include "game/popups/settings/FollowUsView.h"
 #include "game/popups/settings/SettingPopUPView.h"
+#include "game/popups/video/RewardPictures.h"
+#include "game/popups/video/VideoPopUP.h"
+#include "game/popups/withdrawal/PremPopUPSuccess.h"
 
 namespace lumora {
 
 void RegisterPopupComponents() {
     PopupPictures::Register();
+    RewardPictures::Register();
     const auto noProperties = [](auto&, const nlohmann::json&, const TemplateContext&) {};
     ComponentRegistry::Register<PopupView>("PopupView", noProperties);
     ComponentRegistry::Register<GameOverPopUp>("GameOverPopUp", noProperties);
@@ -28,7 +32,11 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<DevPanel_AdLoading>("DevPanel_AdLoading", noProperties);
     ComponentRegistry::Register<DevPanel_AdShow>("DevPanel_AdShow", noProperties);
     ComponentRegistry::Register<DevPanel_AdNative>("DevPanel_AdNative", noProperties);
+    ComponentRegistry::Register<VideoPopUP>("VideoPopUP", noProperties);
+    ComponentRegistry::Register<PremPopUPSuccess>("PremPopUPSuccess", noProperties);
     GameOverPopUp::RegisterKind();
+    VideoPopUP::RegisterKind();
+    PremPopUPSuccess::RegisterKind();
     ExitSure::RegisterKind();
     DevPanel_AdLoading::RegisterKind();
     DevPanel_AdShow::RegisterKind();

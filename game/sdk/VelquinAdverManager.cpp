@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/locale/Localization.h"
+#include "game/popups/video/VideoPopUP.h"
 #include "game/sdk/NativeMessageQueue.h"
 #include "game/sdk/PersistentSingleton.h"
 #include "game/analytics/FinderAndReyunEvent.h"
@@ -145,11 +146,11 @@ void VelquinAdverManager::setRewardListener_onRewardedVideoAdOpened(const std::s
     const std::optional<RewardedVideoPrice> price = ParseRewardedVideoPrice(msg);
     if (!price) return;
     if (price->value) {
-        // Still to be wired: VideoPopUP::ad_value = *price->value (reward video popup)
+        VideoPopUP::ad_value = *price->value;
         Log::Info("newEcpm：：：" + Localization::ToText(*price->value));
     }
     if (price->currency) {
-        // Still to be wired: VideoPopUP::ad_currency = *price->currency (reward video popup)
+        VideoPopUP::ad_currency = *price->currency;
     }
 }
 

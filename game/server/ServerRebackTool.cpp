@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/Timer.h"
 #include "game/data/NumberText.h"
+#include "game/popups/core/PopManager.h"
 #include "game/server/RewardEventIds.h"
 #include "game/server/ServerAnswer.h"
 
@@ -77,14 +79,14 @@ void ServerRebackTool::CoinReward_incentive_ad(const std::string& eventId, const
     if (eventId != RewardEventId::incentive_ad) return;
     const std::optional<VideoPopUpShowData> data = SimulatedIncentiveAd(Random::Range(1, 20));
     if (!data) return;
-    // Still to be wired: show VideoPopUP with *data (popup manager; reward video popup)
+    PopManager::Instance().Show(PopType::VideoPopUP, {std::any(std::make_shared<VideoPopUpShowData>(*data))});
 }
 
 void ServerRebackTool::ShowReward_Json() {
     const std::optional<VideoPopUpShowData> data = SimulatedShowReward();
     if (!data) return;
     Note("ShowReward_Json " + jsonAddPrem);
-    // Still to be wired: show VideoPopUP with *data (popup manager; reward video popup)
+    PopManager::Instance().Show(PopType::VideoPopUP, {std::any(std::make_shared<VideoPopUpShowData>(*data))});
 }
 
 std::string ServerRebackTool::GetGameConfigParam(const std::string& key) {

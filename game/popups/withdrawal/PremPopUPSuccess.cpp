@@ -1,0 +1,95 @@
+#include "game/popups/withdrawal/PremPopUPSuccess.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/locale/Localization.h"
+#include "engine/ui/Text.h"
+#include "game/data/DecimalText.h"
+#include "game/data/online/StaticOnlineParams.h"
+#include "game/popups/core/PopKinds.h"
+#include "game/popups/core/ViewParts.h"
+#include "game/server/GameInterfaceSceneConst.h"
+#include "game/sdk/VelquinCurrentcyAdSingle.h"
+#include "game/sdk/VelquinUtils.h"
+
+namespace lumora {
+
+const char* PremPopUPSuccess::ResourceFor(const PremData& jsonData) {
+    const bool cashLayout = VelquinUtils::On(StaticOnlineParams::use_new_ui) && !jsonData.isWithdrawRebate;
+    return cashLayout ? kCashResource : kCoinResource;
+}
+
+PremPopUPSuccess* PremPopUPSuccess::Show(const PremData& jsonData) {
+    if (BoolPop()) {
+        LogAlreadyShown();
+        return nullptr;
+    }
+    m_jsonData = std::make_shared<PremData>(jsonData);
+    m_resultNumber = jsonData.amount;
+    return CreateView(ResourceFor(jsonData));
+}
+
+void PremPopUPSuccess::RegisterKind() {
+    PopKinds::Register(PopType::PremPopUPSuccess,
+                       PopKind{[] { return BoolPop(); },
+                               [](const PopArgs& args) -> PopUp* {
+                                   const auto data = PopArgRecord<PremData>(args, 0);
+                                   if (!data) {
+                                       Log::Error("PremPopUPSuccess: opened without its reward record");
+                                       return nullptr;
+                                   }
+                                   return Show(*data);
+                               }});
+}
+
+void PremPopUPSuccess::Awake() {
+    PopUp::Awake();
+    SetInstance(this);
+    Object& root = GetObject();
+    ResultNumber = view::Find<Text>(root, kClassName, "ResultNumber");
+    m_CliamButton = view::Find<Object>(root, kClassName, "m_CliamButton");
+    m_iamButton = view::Find<Object>(root, kClassName, "m_iamButton");
+    const std::string language = Localization::Language();
+    view::SetLabel(ResultNumber, "+" + FormatWhole(m_resultNumber, CashFormatFor(language, 0, false).groupSeparator));
+    view::OnClick(m_CliamButton, [this] { OnOK(); });
+    const PremData record = m_jsonData ? *m_jsonData : PremData{};
+    if (ResourceFor(record) == std::string(kCashResource)) {
+        RPResultNumber = view::Find<Text>(root, kClassName, "RPResultNumber");
+        const bool decimal = record.reward_cash.find('.') != std::string::npos;
+        // Still to be wired: the user record's decimals (user-info manager); 2 until it arrives.
+        const DecimalText cash = DecimalText::ParseOrZero(record.reward_cash);
+        view::SetLabel(RPResultNumber, "≈" + record.symbol + cash.Format(CashFormatFor(language, 2, decimal)));
+    }
+    StartRoutine(Display());
+}
+
+Routine PremPopUPSuccess::Display() {
+    co_await WaitSeconds{kBurstDelaySeconds};
+    Burst(m_resultNumber);
+    co_await WaitSeconds{kAfterBurstSeconds};
+    VelquinCurrentcyAdSingle().queryUserInfo(GameInterfaceSceneConst::interfaceSceneQueryUserInfoPremPopUPSuccess);
+    if (m_jsonData && m_jsonData->isWithdrawRebate) {
+        // Still to be wired: run the withdrawal screen's m_OnBuyRefresh when registered (withdrawal main)
+    }
+    OnClose();
+}
+
+void PremPopUPSuccess::Burst(const int count) {
+    Log::Info("PremPopUPSuccess: coin burst of " + std::to_string(count));
+    // Still to be wired: uICurrencyCollect.BoombToCollectCurrency(count, m_iamButton's world position) (money
+    // widgets: UICurrencyCollect)
+}
+
+void PremPopUPSuccess::OnOK() { Burst(kClaimBurstCount); }
+
+void PremPopUPSuccess::OnClose() {
+    if (IsDestroyed() || !GetObject().ActiveSelf()) return; // closed once already
+    PopUp::OnClose();
+    Log::Info("OnClose");
+}
+
+void PremPopUPSuccess::OnDestroy() {
+    if (Instance() == this) ClearInstance();
+}
+
+} // namespace lumora
