@@ -118,6 +118,8 @@ public:
     void LoadInterAD();
     // An interstitial asked for by the pacing is on screen (the board stays paused).
     [[nodiscard]] static bool InterstitialOnScreen() { return s_interstitialOnScreen; }
+    // For tests: the process-wide pacing state as at start-up.
+    static void ResetPacingForTests();
     // The interstitial unit every pacing rule shows.
     static constexpr const char* kInterId = "IV";
 

@@ -234,9 +234,19 @@ void FruitManager::ClickNoThanksTimeOnValueChanged(const int value) {
     ShowPacedInterstitial("NoThanks");
 }
 
+void FruitManager::ResetPacingForTests() {
+    compoundTimes = 0;
+    inDelayTime = false;
+    compoundInterTimerStarted = false;
+    couldShowCompoundInterByTime = false;
+    firstReward = true;
+    s_interstitialOnScreen = false;
+}
+
 // ---- showing and the pause ------------------------------------------------------------------
 
 void FruitManager::ShowPacedInterstitial(const std::string& position) {
+    Log::Info("FruitManager:弹出插屏 position:" + position);
     StopAll();
     s_interstitialOnScreen = true;
     VelquinAdManager::Instance().ShowInterstitial(
