@@ -142,6 +142,15 @@ TEST_F(PacingFixture, the_first_interstitial_pauses_the_board_until_it_closes_an
     EXPECT_EQ(m_Ads.interLoads, std::vector<std::string>{"IV"}) << "the next one is prepared";
 }
 
+TEST_F(PacingFixture, an_interstitial_that_fails_after_it_was_asked_for_resumes_the_board) {
+    InterOn();
+    Merge(Four_4);
+    ASSERT_TRUE(Fruits().stop);
+    m_Ads.EndInterstitial(VelquinIntersitialStatus::FAIL);
+    EXPECT_FALSE(Fruits().stop);
+    EXPECT_FALSE(FruitManager::InterstitialOnScreen());
+}
+
 TEST_F(PacingFixture, an_interstitial_that_is_not_ready_fails_and_the_board_goes_on_at_once) {
     InterOn();
     m_Ads.interReady = false;
