@@ -217,6 +217,7 @@ private:
     Routine ComboWindow(Ref<Fruit> fruit, int times);
     Routine PostDurian(std::string durianTypeStr);
     Routine AvoidFirstGuideBug();
+    void StartRewardDelay();
     Routine CompoundXRewardDelayTime();
     static Routine CompoundInterByTime();
     Routine HideTutorial();

@@ -81,7 +81,7 @@ bool FruitManager::Reward() {
     const bool firstVideo = m_firstVideo.Value();
     if (due && firstVideo && !VelquinUtils::On(StaticOnlineParams::first_reward_bool_video)) {
         Log::Info("FruitManager:1reward");
-        if (m_Host) m_Host->StartRoutine(CompoundXRewardDelayTime());
+        StartRewardDelay();
         return true;
     }
     Log::Info(std::string("FruitManager:compscount：") + TrueFalse(due) + " firstvideo：" + TrueFalse(firstVideo));
@@ -89,10 +89,18 @@ bool FruitManager::Reward() {
     if (c >= 1) {
         compoundTimes = 0;
         Log::Info("FruitManager CompoundXReward:2reward");
-        if (m_Host) m_Host->StartRoutine(CompoundXRewardDelayTime());
+        StartRewardDelay();
         return true;
     }
     return false;
+}
+
+void FruitManager::StartRewardDelay() {
+    if (!m_Host) {
+        Log::Error("FruitManager:host==null, the merge reward delay cannot run");
+        return;
+    }
+    m_Host->StartRoutine(CompoundXRewardDelayTime());
 }
 
 void FruitManager::loadAD() {
