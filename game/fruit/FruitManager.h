@@ -217,6 +217,8 @@ private:
     Routine ComboWindow(Ref<Fruit> fruit, int times);
     Routine PostDurian(std::string durianTypeStr);
     Routine AvoidFirstGuideBug();
+    // Asks the popup manager for the reward video popup at a video position, with no reward yet.
+    static void ShowVideoPopUp(const std::string& position);
     void StartRewardDelay();
     Routine CompoundXRewardDelayTime();
     static Routine CompoundInterByTime();

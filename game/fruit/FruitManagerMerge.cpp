@@ -1,7 +1,6 @@
 // Merge resolution: the queue of merge groups, the pairing of a group into
 // fruits of the next size, the feedback of every merge and the durian flight.
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -24,9 +23,7 @@
 #include "game/fruit/board/VibrationController.h"
 #include "game/fruit/special/CollectionControl.h"
 #include "game/fruit/special/SpecialFruitManager.h"
-#include "game/popups/core/PopManager.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
-#include "game/server/PopupRecords.h"
 
 namespace lumora {
 namespace {
@@ -38,10 +35,11 @@ constexpr float kDurianReportDelay = 0.5f;
 
 const char* TrueFalse(const bool value) { return value ? "True" : "False"; }
 
-// The user-info manager's `newflag`: the server's record says the new-player
-// gift was given. Until that manager exists no record is known, so it reads false.
+// The user-info manager's `newflag` (bit 3 of the user record's flag): while it
+// is set the guide's durian opens no new-player gift. Until that manager exists
+// no user record is known, so it reads false.
 // Still to be wired: UserInfoManager::Instance().newflag (user-info manager)
-bool NewPlayerRewardTaken() { return false; }
+bool UserNewFlag() { return false; }
 
 bool Alive(const Ref<Fruit>& fruit) {
     return fruit && !fruit->IsDestroyed() && !fruit->GetObject().IsDestroyed();
@@ -309,16 +307,14 @@ void FruitManager::ArriveBigFly(const Ref<Fruit>& fruit) {
     if (firstFruitGuideEleven_11) {
         Log::Error("FruitManager:是新手引导的榴莲");
         const bool earning = data.OnlineEarningSwitch.Value();
-        const bool newflag = NewPlayerRewardTaken();
+        const bool newflag = UserNewFlag();
         Log::Error(std::string("FruitManager:OnlineEarningSwitch ") + TrueFalse(earning));
         Log::Error(TrueFalse(!newflag));
         if (!earning || newflag) {
             Log::Info(std::string("FruitManager:OnlineEarningSwitch") + TrueFalse(earning) +
                       "  UserInfoManager.Instance.NewFlag" + TrueFalse(newflag));
         } else {
-            auto record = std::make_shared<VideoPopUpShowData>();
-            record->video_position = "newflag";
-            PopManager::Instance().Show(PopType::VideoPopUP, {record});
+            ShowVideoPopUp("newflag");
             Log::Error("调用弹出新手奖励");
         }
         kind = "newer_durian";

@@ -46,13 +46,6 @@ float ChestFill(const std::int64_t now, const std::int64_t last, const int inter
     return elapsed / static_cast<float>(interval);
 }
 
-// Asks the popup manager for the reward video popup at a position, with no reward yet.
-void ShowRewardVideoPopup(const std::string& position) {
-    auto record = std::make_shared<VideoPopUpShowData>();
-    record->video_position = position;
-    PopManager::Instance().Show(PopType::VideoPopUP, {record});
-}
-
 // Clears the reward delay's flag however the routine ends (its host may go with a scene reload).
 struct DelayFlagGuard {
     DelayFlagGuard() = default;
@@ -141,8 +134,14 @@ Routine FruitManager::CompoundXRewardDelayTime() {
     if (fill >= 1.0f && data.isShowReward) {
         // Still to be wired: MainUIManager::StopTimer_CompoundSlider() (main UI manager)
         Log::Info("FruitManager: show video pop up");
-        ShowRewardVideoPopup("Compound");
+        ShowVideoPopUp("Compound");
     }
+}
+
+void FruitManager::ShowVideoPopUp(const std::string& position) {
+    auto record = std::make_shared<VideoPopUpShowData>();
+    record->video_position = position;
+    PopManager::Instance().Show(PopType::VideoPopUP, {record});
 }
 
 // ---- the merge interstitial -------------------------------------------------------------
