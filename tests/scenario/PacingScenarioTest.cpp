@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/scenario/BoardProbes.h"
 #include "tests/scenario/ScenarioHarness.h"
@@ -67,6 +68,37 @@ TEST(PacingScenarioTest, AMergeIntoTheFirstInterstitialSizeShowsOneThatPausesThe
         EXPECT_FALSE(r.At("pacing", resumed)["interstitialOnScreen"].get<bool>());
         EXPECT_FALSE(r.At("pacing", kTo)["FirstCompoundInter"].get<bool>()) << "one per match";
     }
+}
+
+TEST(PacingScenarioTest, TheThirdDeclineBringsAnInterstitialPreparedAtTheSecond) {
+    Scenario s;
+    s.SkipGuide();
+    s.Probe(59, "bridge");
+    for (const auto& [at, count] : {std::pair{60L, 1}, std::pair{70L, 2}, std::pair{150L, 3}}) {
+        s.Line({{"at", at}, {"do", "set_pref"}, {"key", "lumoraclickNoThanksTime"}, {"int", count}});
+        s.Probe(at, "bridge");
+    }
+    s.Probe(151, "pacing");
+    s.Probe(151, "board");
+    s.Line({{"at", 160}, {"do", "advert"}, {"end", "skipped"}});
+    s.Probe(162, "pacing");
+    s.Probe(162, "board");
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+
+    const auto asked = [&r](const long at, const std::string& method) {
+        for (const auto& call : r.At("bridge", at)) {
+            if (call["method"] == method) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(asked(60, "loadInterstitial"));
+    EXPECT_TRUE(asked(70, "loadInterstitial")) << "one decline before the interstitial is due";
+    EXPECT_TRUE(asked(150, "showInterstitial"));
+    EXPECT_TRUE(r.At("pacing", 151)["interstitialOnScreen"].get<bool>());
+    EXPECT_TRUE(r.At("board", 151)["paused"].get<bool>());
+    EXPECT_FALSE(r.At("pacing", 162)["interstitialOnScreen"].get<bool>());
+    EXPECT_FALSE(r.At("board", 162)["paused"].get<bool>());
 }
 
 } // namespace
