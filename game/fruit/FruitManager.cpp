@@ -11,11 +11,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
-#include "engine/store/Prefs.h"
-#include "game/data/DataKeys.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/GameConfig.h"
 #include "game/fruit/GuideFruit.h"
+#include "game/fruit/PacingMarks.h"
 #include "game/fruit/board/AudioManager.h"
 #include "game/fruit/board/EffectManager.h"
 #include "game/fruit/board/ScoreManager.h"
@@ -234,6 +233,11 @@ void FruitManager::PopOnValueChanged(const bool value) {
         StopAll();
         return;
     }
+    if (s_interstitialOnScreen) {
+        // The interstitial's end resumes the board.
+        Log::Info("FruitManager:弹窗结束，但插屏仍在播放");
+        return;
+    }
     if (!spawnRandomFruitCoroutine && m_startIsCanSpawn) {
         Log::Info("FruitManager:开启水果生成");
         StartSpawnWait();
@@ -245,7 +249,7 @@ void FruitManager::PopOnValueChanged(const bool value) {
 void FruitManager::WithdrawalMainPopOnValueChanged(const bool value) {
     if (value) {
         StopAll();
-    } else {
+    } else if (!s_interstitialOnScreen) {
         StartAll();
     }
 }
@@ -264,10 +268,6 @@ void FruitManager::SlotProgressOnValueChanged(const int value) {
         Log::Info("FruitManager:slotProgressCumulative " + std::to_string(value) + " >= slotProgressMax " +
                   std::to_string(max));
     }
-}
-
-void FruitManager::ClickNoThanksTimeOnValueChanged(const int /*value*/) {
-    // The declined-reward interstitial rule hooks in here with the advert pacing.
 }
 
 // ---- removal and the end of the match ------------------------------------------
@@ -290,12 +290,7 @@ void FruitManager::DestroyFruit(Fruit* fruit) {
 
 void FruitManager::OnGameOver() {
     // The merge interstitial starts afresh in the next match.
-    IKeyValueStore& store = Prefs::Plain();
-    store.SetInt(DataKeys::FirstCompoundInter, 1);
-    store.SetInt(DataKeys::CurrentCompoundInterMax, 0);
-    store.SetInt(DataKeys::Compound7Time, 0);
-    store.SetInt(DataKeys::Compound8Time, 0);
-    store.SetInt(DataKeys::Compound9Time, 0);
+    PacingMarks::ResetForNewMatch();
     StopAll();
 }
 

@@ -6,7 +6,8 @@
 //
 // Split across FruitManager.cpp (set-up, hooks, pausing, removal),
 // FruitManagerSpawn.cpp (creation, size choice, pointer handling),
-// FruitManagerMerge.cpp (queue, pairing, feedback, durian) and
+// FruitManagerMerge.cpp (queue, pairing, feedback, durian),
+// FruitManagerPacing.cpp (merge rewards and interstitial pacing) and
 // FruitManagerGuide.cpp (first-play guide).
 #include <array>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "game/fruit/Fruit.h"
 #include "game/fruit/FruitTypes.h"
 #include "game/fruit/ManagerList.h"
+#include "game/sdk/VelquinAdTypes.h"
 
 namespace lumora {
 
@@ -108,6 +110,19 @@ public:
     void ComboOverEffect(Vec3 pos, int comboTimes);
     void BigFly(Fruit* fruit);
 
+    // --- Merge rewards and interstitial pacing.
+    // The merge reward check; true when it started a reward delay.
+    bool Reward();
+    void loadAD();
+    void Inter(int n, FruitSeriesType compoundFruitType);
+    void LoadInterAD();
+    // An interstitial asked for by the pacing is on screen (the board stays paused).
+    [[nodiscard]] static bool InterstitialOnScreen() { return s_interstitialOnScreen; }
+    // For tests: the process-wide pacing state as at start-up.
+    static void ResetPacingForTests();
+    // The interstitial unit every pacing rule shows.
+    static constexpr const char* kInterId = "IV";
+
     // --- First-play guide.
     void FirstGuide();
     // Shrinks the layout (under the spawn point) to a box narrower than the
@@ -158,6 +173,12 @@ public:
     // Merges made outside the first-play guide; read by the merge reward pacing.
     static inline int compoundTimes = 0;
 
+    // Merge rewards and interstitial pacing; process-wide, they survive scene reloads.
+    static inline bool inDelayTime = false;
+    static inline bool compoundInterTimerStarted = false;
+    static inline bool couldShowCompoundInterByTime = false;
+    static inline bool firstReward = true;
+
     // First-play guide.
     Ref<GuideFruit> m_GuideFruit;
     // Path of the layout template; empty until loaded at set-up.
@@ -182,6 +203,13 @@ private:
     // Merges entries j and j + 1 of the group into one fruit of the next size; false when nothing was made.
     bool MergePair(const FruitList& fruits, std::size_t j, int usable);
     void ArriveBigFly(const Ref<Fruit>& fruit);
+    // Pauses the board and shows the pacing's interstitial at position; the board
+    // resumes when it fails or closes and no other cause of a pause holds.
+    void ShowPacedInterstitial(const std::string& position);
+    static void OnPacedInterstitialStatus(VelquinIntersitialStatus status);
+    void ResumeAfterInterstitial();
+    // Something on screen that a merge interstitial must not cover.
+    [[nodiscard]] bool InterstitialBlocked() const;
     void StopRoutine(RoutineHandle& handle);
 
     Routine SpawnRandomFruit(Vec3 pos, Ref<Object> parent);
@@ -189,9 +217,17 @@ private:
     Routine ComboWindow(Ref<Fruit> fruit, int times);
     Routine PostDurian(std::string durianTypeStr);
     Routine AvoidFirstGuideBug();
+    // Asks the popup manager for the reward video popup at a video position, with no reward yet.
+    static void ShowVideoPopUp(const std::string& position);
+    void StartRewardDelay();
+    Routine CompoundXRewardDelayTime();
+    static Routine CompoundInterByTime();
     Routine HideTutorial();
 
     const FirstTimeFlag m_firstPrefabricatedFruitGuide{"firstPrefabricatedFruitGuide", "FruitManager:"};
+    // The reward video popup's first-video mark (the same stored value).
+    const FirstTimeFlag m_firstVideo{"firstVideo"};
+    static inline bool s_interstitialOnScreen = false;
     // Subscriptions to the stored values and the data manager, by token.
     struct HookTokens;
     std::unique_ptr<HookTokens> m_Hooks;

@@ -10,6 +10,7 @@
 #include "engine/core/Services.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Haptics.h"
+#include "game/analytics/FinderAndReyunEvent.h"
 #include "game/data/BackupMgr.h"
 #include "game/data/DataUser.h"
 #include "game/data/GameDataMgr.h"
@@ -33,6 +34,12 @@ constexpr double kStalledCompoundSeconds = 2.0;
 constexpr float kDurianReportDelay = 0.5f;
 
 const char* TrueFalse(const bool value) { return value ? "True" : "False"; }
+
+// The user-info manager's `newflag` (bit 3 of the user record's flag): while it
+// is set the guide's durian opens no new-player gift. Until that manager exists
+// no user record is known, so it reads false.
+// Still to be wired: UserInfoManager::Instance().newflag (user-info manager)
+bool UserNewFlag() { return false; }
 
 bool Alive(const Ref<Fruit>& fruit) {
     return fruit && !fruit->IsDestroyed() && !fruit->GetObject().IsDestroyed();
@@ -194,8 +201,8 @@ bool FruitManager::MergePair(const FruitList& fruits, const std::size_t j, const
     CompoundVibration();
     CompoundScore(oldType);
     CompoundCombo(merged, place);
-    // The merge reward and the merge interstitial are asked here, with `usable` fruits.
-    static_cast<void>(usable);
+    Reward();
+    Inter(usable, newType);
     return true;
 }
 
@@ -225,6 +232,9 @@ void FruitManager::CompoundScore(const FruitSeriesType colFruitId) {
     if (data.OnlineEarningSwitch.Value()) {
         data.slotProgressCumulative.SetValue(SaturatingAdd(data.slotProgressCumulative.Value(), 1));
     }
+    // The new size counted from 1.
+    FinderAndReyunEvent::Instance().AppOperation("PlayGame", "", "Compound", "", std::to_string(colFruitId + 2),
+                                                 "App_Synthesis");
 }
 
 void FruitManager::CompoundCombo(Fruit* fruit, const Vec3 pos) {
@@ -234,6 +244,7 @@ void FruitManager::CompoundCombo(Fruit* fruit, const Vec3 pos) {
         if (m_EffectManager != nullptr) {
             m_EffectManager->ShowEffect(Color{}, pos, Vec3{}, EffectManager::EffectType::Combo, combo, SUM_COUNT);
         }
+        FinderAndReyunEvent::Instance().AppOperation("PlayGame", "", "Combo", "", std::to_string(combo), "App_Combo");
     } else {
         startComboTimes = true;
         combo = 1;
@@ -287,15 +298,25 @@ void FruitManager::BigFly(Fruit* fruit) {
 }
 
 void FruitManager::ArriveBigFly(const Ref<Fruit>& fruit) {
-    StartAll();
+    // An interstitial that came with this merge keeps the board paused until it ends.
+    if (!s_interstitialOnScreen) StartAll();
     if (Alive(fruit)) DestroyFruit(fruit.Get());
     GameDataManager& data = GameDataManager::Instance();
     data.isShowReward = true;
     std::string kind;
     if (firstFruitGuideEleven_11) {
         Log::Error("FruitManager:是新手引导的榴莲");
-        Log::Error(std::string("FruitManager:OnlineEarningSwitch ") + TrueFalse(data.OnlineEarningSwitch.Value()));
-        // The new-player reward popup opens here when cash features are on for a new user.
+        const bool earning = data.OnlineEarningSwitch.Value();
+        const bool newflag = UserNewFlag();
+        Log::Error(std::string("FruitManager:OnlineEarningSwitch ") + TrueFalse(earning));
+        Log::Error(TrueFalse(!newflag));
+        if (!earning || newflag) {
+            Log::Info(std::string("FruitManager:OnlineEarningSwitch") + TrueFalse(earning) +
+                      "  UserInfoManager.Instance.NewFlag" + TrueFalse(newflag));
+        } else {
+            ShowVideoPopUp("newflag");
+            Log::Error("调用弹出新手奖励");
+        }
         kind = "newer_durian";
     } else {
         Log::Info("FruitManager:不是新手引导合成的榴莲");
@@ -310,6 +331,7 @@ void FruitManager::ArriveBigFly(const Ref<Fruit>& fruit) {
     }
     durianCount += 1;
     DataUser::SetCountMaxFruit(DataUser::CountMaxFruit() + 1);
+    FinderAndReyunEvent::Instance().AppOperation("PlayGame", "", "Collect", "", "", "App_CollectDurian");
 }
 
 Routine FruitManager::PostDurian(const std::string durianTypeStr) {

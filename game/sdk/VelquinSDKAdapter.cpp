@@ -71,6 +71,12 @@ void VelquinSDKAdapter::Subscribe() {
         Log::Info("Velquin intersitial  callback onInterstitialAdShow :");
         CallIfStored(m_intersitialShowCallback, VelquinIntersitialStatus::SHOW);
     });
+    // A show the SDK could not start ends the caller's wait as a failure; without
+    // it the caller (the board pauses for the advert) would wait for ever.
+    on(M::onSetInterstitialListener_onShowFailed(), [this](const std::string& msg) {
+        Log::Info("Velquin intersitial onInterstitialAdShowFail " + msg);
+        CallIfStored(m_intersitialShowCallback, VelquinIntersitialStatus::FAIL);
+    });
     on(M::onSetInterstitialListener_onAdFailedToLoad(), [this](const std::string& msg) {
         Log::Info("Velquin intersitial onInterstitialAdLoadFail " + msg);
         CallIfStored(m_intersitialLoadCallback, false);

@@ -116,7 +116,7 @@ protected:
         Prefs::UseMemory();
         NativeBridgeHost::SetFactory(nullptr);
         GameStart::first = false;
-        FruitManager::compoundTimes = 0;
+        FruitManager::ResetPacingForTests();
         // A returning player unless a test asks for the first-play guide.
         SetGuidePending(false);
         RegisterTemplateComponents();
@@ -217,6 +217,15 @@ protected:
         Fruit& fruit = Drop(size, at);
         fruit.Body()->SetConstraints(RigidbodyConstraints2D::FreezeAll);
         return fruit;
+    }
+
+    // The recorded bridge calls of one operation ("coinReward"), in order.
+    [[nodiscard]] static std::vector<std::string> CallsOf(const std::vector<std::string>& calls, const std::string& name) {
+        std::vector<std::string> found;
+        for (const std::string& call : calls) {
+            if (call == name || call.starts_with(name + "|")) found.push_back(call);
+        }
+        return found;
     }
 
     [[nodiscard]] static int CountOf(const FruitSeriesType size) {

@@ -134,8 +134,9 @@ TEST_F(GuideTest, the_chain_reaching_the_durian_ends_the_guide_with_the_new_play
     Play(3.0f);
     EXPECT_FALSE(log.HasError("fruit:Eleven_11"));
     EXPECT_TRUE(DataMgr().isShowReward);
-    ASSERT_EQ(sdk.state->calls.size(), 1u);
-    EXPECT_EQ(sdk.state->calls[0], "coinReward|newer_durian||0.000000||1|0|coinReward_newer_durian");
+    const std::vector<std::string> rewards = CallsOf(sdk.state->calls, "coinReward");
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0], "coinReward|newer_durian||0.000000||1|0|coinReward_newer_durian");
 }
 
 } // namespace

@@ -153,8 +153,9 @@ TEST_F(MergeTest, two_ten_fruits_make_a_durian_that_flies_away_and_scores_ten) {
     EXPECT_FALSE(Fruits().stop);
     EXPECT_EQ(DataUser::CountMaxFruit(), 1);
     Play(0.6f);
-    ASSERT_EQ(sdk.state->calls.size(), 1u);
-    EXPECT_EQ(sdk.state->calls[0], "coinReward|boom_durian||0.000000||1|0|coinReward_boom_durian");
+    const std::vector<std::string> rewards = CallsOf(sdk.state->calls, "coinReward");
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0], "coinReward|boom_durian||0.000000||1|0|coinReward_boom_durian");
 }
 
 TEST_F(MergeTest, the_merged_fruit_appears_at_the_lower_place_falling) {
@@ -327,8 +328,9 @@ TEST_F(MergeTest, durians_collected_within_half_a_second_are_reported_together) 
     Fruits().BigFly(&second);
     Play(2.0f);
     EXPECT_EQ(CountOf(Eleven_11), 0);
-    ASSERT_EQ(sdk.state->calls.size(), 1u);
-    EXPECT_EQ(sdk.state->calls[0], "coinReward|boom_durian||0.000000||2|0|coinReward_boom_durian");
+    const std::vector<std::string> rewards = CallsOf(sdk.state->calls, "coinReward");
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0], "coinReward|boom_durian||0.000000||2|0|coinReward_boom_durian");
     EXPECT_EQ(DataUser::CountMaxFruit(), 2);
     EXPECT_EQ(Fruits().durianCount, 0);
 }

@@ -194,6 +194,12 @@ TEST_F(Adapter, AnInterstitialReportsShowThenClose) {
     EXPECT_EQ(intersitialSeen, (std::vector<I>{I::SHOW, I::CLOSE}));
 }
 
+TEST_F(Adapter, AnInterstitialThatCannotStartReportsFail) {
+    adapter.ShowIntersitial([this](const I status) { intersitialSeen.push_back(status); }, "IV");
+    M::Receive("setInterstitialListener_onShowFailed", "no advert loaded");
+    EXPECT_EQ(intersitialSeen, (std::vector<I>{I::FAIL}));
+}
+
 TEST_F(Adapter, MessagesWithoutAStoredCallbackAreOnlyLogged) {
     LogCapture log;
     for (const char* method : {"setRewardListener_onRewardedVideoAdClosed", "setRewardListener_onRewardedVideoStarted",
