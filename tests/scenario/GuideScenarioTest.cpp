@@ -30,7 +30,7 @@ TEST(GuideScenarioTest, OneDropOnTheFrozenLayoutSetsOffTheChainToTheDurianAndEnd
     constexpr long kDrag = 60;
     constexpr long kDrop = kDrag + 6;
     constexpr long kDone = 420; // the chain, the flight and the watchdog's time are over
-    constexpr long kDragAfter = kDone + 2;
+    constexpr long kDragAfter = kDone + 3;
     Scenario s;
     s.Probe(1, "fruits");
     s.Probe(kLoaded, "fruits");
@@ -45,6 +45,9 @@ TEST(GuideScenarioTest, OneDropOnTheFrozenLayoutSetsOffTheChainToTheDurianAndEnd
     s.Probe(kDone, "score");
     s.Probe(kDone + 1, "pref", {{"key", "userMaxFruitCount"}, {"type", "int"}, {"secure", true}});
     s.Probe(kDone, "logs");
+    // The guide's merges fill the reward chest: its offer is on screen now; decline it.
+    s.Probe(kDone, "popups");
+    s.Line({{"at", kDone + 1}, {"do", "button"}, {"name", "btnClose"}});
     DragAcross(s, kDragAfter);
     const ScenarioResult r = s.Run();
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
@@ -81,6 +84,7 @@ TEST(GuideScenarioTest, OneDropOnTheFrozenLayoutSetsOffTheChainToTheDurianAndEnd
     EXPECT_TRUE(HasLine(lines, "newer_durian  1")) << "the guide's durian is reported as the new player's";
     EXPECT_FALSE(HasLine(lines, "初始预制水果未被合成")) << "no fruit of the layout was left for the watchdog";
 
+    EXPECT_EQ(r.At("popups", kDone)["open"], nlohmann::json::array({"VideoPopUP"}));
     EXPECT_GT(HeldX(r, kDragAfter + 4), 1.0f) << "after the guide the held fruit follows the pointer";
 }
 
