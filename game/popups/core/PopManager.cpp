@@ -6,6 +6,7 @@
 #include "game/popups/PopFlags.h"
 #include "game/popups/core/PopKinds.h"
 #include "game/popups/core/PopUp.h"
+#include "game/popups/loading/PopLoadingView.h"
 
 namespace lumora {
 
@@ -67,6 +68,8 @@ void PopManager::Show(const PopType popType, const PopArgs& other) {
     PopUp* popup = kind->show(other);
     ShowData(popType, popup);
 }
+
+void PopManager::HidePopLoadingView() { PopLoadingView::Hide(); }
 
 void PopManager::ShowData(const PopType popType, PopUp* popUp) {
     if (PopDic.contains(popType) && popType != PopType::VideoPopUP) {
