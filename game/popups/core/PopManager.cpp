@@ -31,12 +31,13 @@ void PopManager::DataAwake() {
 }
 
 void PopManager::DataStart() {
+    // Unless this run has opened the withdrawal screen, a flag left by a run
+    // killed while it was open would pause every later match. The loading
+    // popup is recorded before this, so this does not wait for startPopValue.
+    if (withdrawalMainPop().Value() && !PopDic.contains(PopType::WithdrawalMain)) withdrawalMainPop().SetValue(false);
     if (startPopValue) return;
     startPopValue = true;
     Pop().SetValue(false);
-    // Nothing of this run has opened the withdrawal screen yet: a flag left
-    // by a run killed while it was open would pause every later match.
-    if (withdrawalMainPop().Value()) withdrawalMainPop().SetValue(false);
 }
 
 bool PopManager::ArgumentsMissing(const PopTypeInfo& info, const PopArgs& other) const {
