@@ -92,7 +92,7 @@ void DesktopSdk::Init() {
     Answer("init_Finish", R"({"code":0,"msg":"init success"})", extraDelay);
     // As the phone's SDK does once it has logged the player in: the first user record.
     ServerCall("queryUserInfo", {{"scene", "init"}});
-    Answer("OnlineEarningSwitchChanged", m_Settings.Flag("onlineEarning", true) ? "1" : "0");
+    Answer("OnlineEarningSwitchChanged", m_Settings.Flag("onlineEarning", true) ? "1" : "0", extraDelay);
     const auto push = m_Settings.Values().find("pushAtStart");
     if (push != m_Settings.Values().end() && push->is_string() && !push->get<std::string>().empty() &&
         !Push(push->get<std::string>())) {
