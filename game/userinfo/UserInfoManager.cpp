@@ -259,19 +259,21 @@ void UserInfoManager::OnHistoryFinsh(const std::string& json) {
 }
 
 void UserInfoManager::AddPrem(const std::string& json) {
+    // The server's error form also holds "message", "code" and
+    // "exception_data" (as an object): only a readable refusal is one, the
+    // error form goes on to the failure below, which reports it.
     if (IsRewardRefusal(json)) {
-        Log::Error("数据异常        " + json);
-        // The code decides, not a digit run that a time stamp may also hold.
-        const Decoded<RewardRefusal> refusal = DecodeRewardRefusal(json);
-        if (!refusal) {
-            Log::Error("AddPrem: the refusal cannot be read: " + refusal.error);
-        } else if (refusal.record->NeedsHumanVerification()) {
-            VelquinCurrentcyAdSingle().showVerify();
-            // Still to be wired: hide the open reward video popup's waiting indicator (reward video popup)
-        } else if (refusal.record->RefusedForToday()) {
-            PopManager::Instance().Show(PopType::HumanMachineFailed_Tomorrow, {std::int32_t{1}});
+        if (const Decoded<RewardRefusal> refusal = DecodeRewardRefusal(json)) {
+            Log::Error("数据异常        " + json);
+            // The code decides, not a digit run that a time stamp may also hold.
+            if (refusal.record->NeedsHumanVerification()) {
+                VelquinCurrentcyAdSingle().showVerify();
+                // Still to be wired: hide the open reward video popup's waiting indicator (reward video popup)
+            } else if (refusal.record->RefusedForToday()) {
+                PopManager::Instance().Show(PopType::HumanMachineFailed_Tomorrow, {std::int32_t{1}});
+            }
+            return;
         }
-        return;
     }
     // Still to be wired: the fruit-unlock manager's isOpendUi (fruit unlock progress); until then the open
     // unlock popup stands for it.
