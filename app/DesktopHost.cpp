@@ -6,7 +6,6 @@
 #include <iostream>
 
 #include "app/Boot.h"
-#include "app/LaunchLoading.h"
 #include "app/SdkHosting.h"
 #include "engine/backends/sdl/SdlServices.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
@@ -45,7 +44,6 @@ int RunDesktop(const Options& options) {
     SdkHosting sdk;
     sdk.Start(options);
     VelquinInitializeSettings::Initialize(); // the SDK layer starts before the first scene
-    BeginLaunchLoading();
     scene.LoadSceneNow(options.scene);
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -73,7 +71,6 @@ int RunDesktop(const Options& options) {
         }
         stats.FramePresented();
         ++frame;
-        if (frame == 1) FinishLaunchLoading();
         if (options.frames >= 0 && frame >= options.frames) break;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < targetSeconds) SDL_Delay(static_cast<Uint32>((targetSeconds - spent) * 1000.0));

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "app/Boot.h"
-#include "app/LaunchLoading.h"
 #include "app/Drawing.h"
 #include "app/SdkHosting.h"
 #include "app/scenario/SdkScenario.h"
@@ -90,7 +89,6 @@ int RunHeadless(const Options& options) {
         return Fail(options.script + ": " + error);
     }
     VelquinInitializeSettings::Initialize(); // the SDK layer starts before the first scene
-    BeginLaunchLoading();
     scene.LoadSceneNow(options.scene);
 
     const long last = options.frames >= 0 ? options.frames
@@ -108,7 +106,6 @@ int RunHeadless(const Options& options) {
             scene.Frame(kFrameSeconds);
         }
         sdk.AfterFrame(kFrameSeconds, false); // headless, the advert action ends adverts
-        if (frame == 1) FinishLaunchLoading();
         if (clock) clock->Advance(kFrameSeconds);
         if (drawer && options.drawEvery > 0 && frame % options.drawEvery == 0) {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddDraw);

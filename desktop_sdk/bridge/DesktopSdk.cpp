@@ -77,8 +77,22 @@ void DesktopSdk::Answer(const std::string& method, const std::string& text, cons
 }
 
 void DesktopSdk::Init() {
-    Answer("init_Finish", R"({"code":0,"msg":"init success"})");
-    Answer("OnlineEarningSwitchChanged", m_Settings.Flag("onlineEarning", true) ? "1" : "0");
+    double extraDelay = 0.0;
+    if (const auto fault = m_Faults.Take("init")) {
+        switch (fault->kind) {
+        case FaultKind::NoAnswer:
+            Log::Warning("desktop SDK: init left without an answer (fault)");
+            return;
+        case FaultKind::Error:
+        case FaultKind::Refuse1029:
+        case FaultKind::Refuse1030: Answer("init_Finish", ErrorText("init failed", 500, nlohmann::json())); return;
+        case FaultKind::Delay: extraDelay = fault->seconds; break;
+        }
+    }
+    Answer("init_Finish", R"({"code":0,"msg":"init success"})", extraDelay);
+    // As the phone's SDK does once it has logged the player in: the first user record.
+    ServerCall("queryUserInfo", {{"scene", "init"}});
+    Answer("OnlineEarningSwitchChanged", m_Settings.Flag("onlineEarning", true) ? "1" : "0", extraDelay);
     const auto push = m_Settings.Values().find("pushAtStart");
     if (push != m_Settings.Values().end() && push->is_string() && !push->get<std::string>().empty() &&
         !Push(push->get<std::string>())) {

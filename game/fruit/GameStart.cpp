@@ -5,6 +5,7 @@
 #include "game/popups/core/PopManager.h"
 #include "game/popups/withdrawal/ExchangeData.h"
 #include "game/scenes/LaunchPreparation.h"
+#include "game/userinfo/UserInfoManager.h"
 
 namespace lumora {
 
@@ -14,12 +15,11 @@ void GameStart::Awake() {
         GameDataManager::Instance().GameDataAwake();
         ExchangeData::Instance().ExchangeDataAwake();
         PopManager::Instance().DataAwake();
-        // Still to be wired: PopManager::Instance().Show(PopType::LoadingPopUp, {}) once the
-        // loading popup exists; until then the host's launch loading stands for it.
+        PopManager::Instance().Show(PopType::LoadingPopUp, {});
         LaunchPreparation::PrepareMatchPresentation();
     }
     GameManager::Instance().Awake(*this);
-    // The user-info manager subscribes to the server's user-info answers here.
+    UserInfoManager::Instance().AddUserInfoEvent();
 }
 
 void GameStart::Start() { GameManager::Instance().Start(); }

@@ -8,6 +8,9 @@
 #include "game/popups/dev/DevPanel_AdShow.h"
 #include "game/popups/exit/ExitSure.h"
 #include "game/popups/gameover/GameOverPopUp.h"
+#include "game/popups/loading/LoadingPictures.h"
+#include "game/popups/loading/LoadingPopUp.h"
+#include "game/popups/loading/PopLoadingView.h"
 #include "game/popups/review/StarReviewPopup.h"
 #include "game/popups/review/StarRowClip.h"
 #include "game/popups/settings/FollowUsView.h"
@@ -21,6 +24,7 @@ namespace lumora {
 void RegisterPopupComponents() {
     PopupPictures::Register();
     RewardPictures::Register();
+    LoadingPictures::Register();
     const auto noProperties = [](auto&, const nlohmann::json&, const TemplateContext&) {};
     ComponentRegistry::Register<PopupView>("PopupView", noProperties);
     ComponentRegistry::Register<GameOverPopUp>("GameOverPopUp", noProperties);
@@ -34,7 +38,11 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<DevPanel_AdNative>("DevPanel_AdNative", noProperties);
     ComponentRegistry::Register<VideoPopUP>("VideoPopUP", noProperties);
     ComponentRegistry::Register<PremPopUPSuccess>("PremPopUPSuccess", noProperties);
+    ComponentRegistry::Register<LoadingPopUp>("LoadingPopUp", noProperties);
+    ComponentRegistry::Register<PopLoadingView>("PopLoadingView", noProperties);
     GameOverPopUp::RegisterKind();
+    LoadingPopUp::RegisterKind();
+    PopLoadingView::RegisterKind();
     VideoPopUP::RegisterKind();
     PremPopUPSuccess::RegisterKind();
     ExitSure::RegisterKind();

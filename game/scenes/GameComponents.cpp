@@ -10,6 +10,7 @@
 #include "game/scenes/BoxFrame.h"
 #include "game/sdk/SdkComponents.h"
 #include "game/ui/UiComponents.h"
+#include "game/userinfo/UserInfoManager.h"
 #include "game/widgets/WidgetComponents.h"
 
 namespace lumora {
@@ -24,6 +25,8 @@ void RegisterGameComponents() {
     RegisterAdComponents();
     RegisterWidgetComponents();
     FruitArt::RegisterPainters();
+    ComponentRegistry::Register<UserInfoManager>("UserInfoManager",
+                                                 [](auto&, const nlohmann::json&, const TemplateContext&) {});
     ComponentRegistry::Register<BoxFrame>("BoxFrame", [](BoxFrame& frame, const nlohmann::json& p,
                                                          const TemplateContext&) {
         frame.top = PropFloat(p, "top", frame.top);

@@ -11,6 +11,7 @@
 #include "game/popups/core/PopManager.h"
 #include "game/server/RewardEventIds.h"
 #include "game/server/ServerAnswer.h"
+#include "game/userinfo/UserInfoManager.h"
 
 namespace lumora {
 namespace {
@@ -29,28 +30,28 @@ void ServerRebackTool::SetTypeCoinReward(const EnumCoinRewardReback type) { type
 
 void ServerRebackTool::QueryUserInfo() {
     Note("QueryUserInfo " + jsonUserInfo);
-    // Still to be wired: UserInfoManager::OnRefrah(jsonUserInfo) (user-info manager)
+    UserInfoManager::Instance().OnRefrah(jsonUserInfo);
 }
 
 void ServerRebackTool::QueryGoodsFinish() {
     Note("QueryGoodsFinish " + jsonQueryGoods);
-    // Still to be wired: UserInfoManager::OnqueryGoodsFinsh(jsonQueryGoods) (user-info manager)
+    UserInfoManager::Instance().OnqueryGoodsFinsh(jsonQueryGoods);
 }
 
 void ServerRebackTool::QueryWithdrawList() {
     Note("QueryWithdrawList " + jsonWithdrawList);
-    // Still to be wired: UserInfoManager::OnHistoryFinsh(jsonWithdrawList) (user-info manager)
+    UserInfoManager::Instance().OnHistoryFinsh(jsonWithdrawList);
 }
 
 void ServerRebackTool::SubmitWithDraw() {
     Note("SubmitWithDraw " + jsonWithDraw);
-    // Still to be wired: UserInfoManager::OnwithDrawResultDataFinsh(jsonWithDraw) (user-info manager)
+    UserInfoManager::Instance().OnwithDrawResultDataFinsh(jsonWithDraw);
 }
 
 void ServerRebackTool::HumanMachineVerification_Finish() {
     const std::string answer = EncodeServerRecord(SimulatedVerdict());
     Note("HumanMachineVerification_Finish " + answer);
-    // Still to be wired: UserInfoManager::OnHumanMachineVerificationFinish(answer) (user-info manager)
+    UserInfoManager::Instance().OnHumanMachineVerificationFinish(answer);
 }
 
 void ServerRebackTool::QuerySlots(const std::string& pushType) {
@@ -67,7 +68,7 @@ void ServerRebackTool::CoinReward(const std::string& eventId, const std::string&
     const std::string answer = SimulatedRefusal(now);
     Timers::Once(kCoinRewardDelaySeconds, [answer] {
         Note("CoinReward answers " + answer);
-        // Still to be wired: UserInfoManager::AddPrem(answer) (user-info manager)
+        UserInfoManager::Instance().AddPrem(answer);
     });
 }
 

@@ -26,7 +26,7 @@ void DragAcross(Scenario& s, const long at) {
 float HeldX(const ScenarioResult& r, const long at) { return HeldFruit(r.At("fruits", at))["x"].get<float>(); }
 
 TEST(GuideScenarioTest, OneDropOnTheFrozenLayoutSetsOffTheChainToTheDurianAndEndsTheGuide) {
-    constexpr long kLoaded = 2; // loading finishes after frame 1
+    constexpr long kLoaded = 2; // the loading popup closes in frame 1
     constexpr long kDrag = 60;
     constexpr long kDrop = kDrag + 6;
     constexpr long kDone = 420; // the chain, the flight and the watchdog's time are over
@@ -52,8 +52,8 @@ TEST(GuideScenarioTest, OneDropOnTheFrozenLayoutSetsOffTheChainToTheDurianAndEnd
     const ScenarioResult r = s.Run();
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
-    EXPECT_TRUE(r.At("fruits", 1).empty()) << "the layout waits for the loading to finish";
-    const nlohmann::json layout = r.At("fruits", kLoaded);
+    EXPECT_TRUE(BoardFruits(r.At("fruits", 1)).empty()) << "the layout waits for the loading to finish";
+    const auto layout = BoardFruits(r.At("fruits", kLoaded));
     ASSERT_GE(layout.size(), 2u);
     for (const auto& f : layout) {
         EXPECT_TRUE(f["frozen"].get<bool>()) << f.dump();
@@ -90,14 +90,18 @@ TEST(GuideScenarioTest, OneDropOnTheFrozenLayoutSetsOffTheChainToTheDurianAndEnd
 
 TEST(GuideScenarioTest, AReturningPlayerWithAPendingFlagStartsOnAnEmptyBoard) {
     Scenario s;
-    s.SetPref(0, "lumoramaxFruitNumber", 2);
+    // The server knows the player's two durians; its user record sets the count.
+    s.Line({{"at", 0},
+            {"do", "native"},
+            {"method", "coinReward"},
+            {"args", {"boom_durian", "", 0.0, "", 2, 0, "coinReward_test"}}});
     s.Probe(2, "fruits");
     s.Probe(2, "pref", GuidePref());
     DragAcross(s, 60);
     const ScenarioResult r = s.Run();
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
-    EXPECT_TRUE(r.At("fruits", 2).empty()) << "no layout for a player who has collected durians";
+    EXPECT_TRUE(BoardFruits(r.At("fruits", 2)).empty()) << "no layout for a player who has collected durians";
     EXPECT_EQ(r.At("pref", 2), 0) << "the guide is marked finished";
     EXPECT_GT(HeldX(r, 64), 1.0f) << "the held fruit follows the pointer";
 }

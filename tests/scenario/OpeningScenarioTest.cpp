@@ -10,7 +10,9 @@
 namespace lumora::test {
 namespace {
 
-constexpr long kFirstProbe = 55; // the first held fruit exists by then
+// Counted from the launch: the first held fruit is made under the loading
+// popup; the drops come once it has closed.
+constexpr long kFirstProbe = Scenario::kLoadingFrames + 5;
 constexpr long kDropPeriod = 60; // one drop a second; the next fruit needs 0.8 s
 constexpr int kDrops = 14;
 
@@ -19,8 +21,9 @@ TEST(OpeningScenarioTest, EveryMatchOpensWithTheFixedSequenceThenSmallWeightedSi
     for (const char* seed : {"1", "7", "20260101"}) {
         SCOPED_TRACE(std::string("seed ") + seed);
         Scenario s;
+        s.FromProcessStart();
         s.SkipGuide();
-        s.ProbeEach(40, kFirstProbe, "fruits");
+        s.ProbeEach(40, 60, "fruits");
         for (int k = 0; k < kDrops; ++k) {
             const long at = kFirstProbe + kDropPeriod * k;
             s.Probe(at, "fruits");

@@ -22,6 +22,7 @@ TEST(ScenarioRunnerTest, BadScriptsStopWithStatusTwoNamingTheLine) {
     };
     for (const Case& c : cases) {
         Scenario s;
+        s.FromProcessStart();
         s.Probe(1, "logs");
         s.Line(c.line);
         const ScenarioResult r = s.Run({"--frames", "5"});

@@ -100,7 +100,12 @@ ScenarioResult Scenario::Run(const std::vector<std::string>& extraArgs) const {
     const std::string script = m_Dir + "/script.jsonl";
     {
         std::ofstream out(script);
-        for (const auto& line : m_Lines) out << line.dump() << '\n';
+        for (nlohmann::json line : m_Lines) {
+            if (line.contains("at") && line["at"].is_number_integer() && line["at"].get<long>() > 0) {
+                line["at"] = line["at"].get<long>() + m_Offset;
+            }
+            out << line.dump() << '\n';
+        }
     }
     const std::string outPath = m_Dir + "/stdout.txt";
     const std::string errPath = m_Dir + "/stderr.txt";
@@ -127,7 +132,11 @@ ScenarioResult Scenario::Run(const std::vector<std::string>& extraArgs) const {
     std::string line;
     while (std::getline(lines, line)) {
         auto json = nlohmann::json::parse(line, nullptr, false);
-        if (!json.is_discarded() && json.is_object() && json.contains("probe")) result.probes.push_back(json);
+        if (json.is_discarded() || !json.is_object() || !json.contains("probe")) continue;
+        if (json.contains("at") && json["at"].is_number_integer() && json["at"].get<long>() > 0) {
+            json["at"] = json["at"].get<long>() - m_Offset;
+        }
+        result.probes.push_back(json);
     }
     result.stderrText = ReadAll(errPath);
     return result;

@@ -26,6 +26,11 @@ struct ScenarioResult {
 
 class Scenario {
 public:
+    // Frames of a launch's loading popup with the stand-in's defaults: the
+    // init answer and the first user record after 0.25 s, the bar's 2.2 s.
+    // Its closing sets "loadFinish" in the last of them.
+    static constexpr long kLoadingFrames = 133;
+
     Scenario();
     ~Scenario();
     Scenario(const Scenario&) = delete;
@@ -49,8 +54,18 @@ public:
     }
     [[nodiscard]] const std::string& Dir() const { return m_Dir; }
 
+    // By default a script's frame 1 is the first frame after the loading
+    // popup has closed (lines at frame 0 still run before the launch, and
+    // probes report frames the same way). FromProcessStart counts frames from
+    // the launch itself, for scripts about the loading.
+    Scenario& FromProcessStart() {
+        m_Offset = 0;
+        return *this;
+    }
+
 private:
     std::string m_Dir;
+    long m_Offset = kLoadingFrames;
     std::vector<nlohmann::json> m_Lines;
 };
 

@@ -21,6 +21,7 @@ std::vector<std::string> MethodsOf(const nlohmann::json& messages) {
 
 TEST(SdkScenarioTest, TheStartUpAsksTheSdkToStartAndHearsItReady) {
     Scenario s;
+    s.FromProcessStart();
     s.Probe(1, "bridge");
     s.Probe(30, "sdk_messages");
     s.Probe(31, "logs", {{"contains", "init_Finish"}});
@@ -33,12 +34,15 @@ TEST(SdkScenarioTest, TheStartUpAsksTheSdkToStartAndHearsItReady) {
     const auto init = std::find(calls.begin(), calls.end(), "init");
     ASSERT_NE(init, calls.end()) << r.At("bridge", 1);
     EXPECT_LT(release, init);
-    EXPECT_EQ(MethodsOf(r.At("sdk_messages", 30)), (std::vector<std::string>{"init_Finish", "OnlineEarningSwitchChanged"}));
+    // Started, the stand-in logs the player in and sends the first user record.
+    EXPECT_EQ(MethodsOf(r.At("sdk_messages", 30)),
+              (std::vector<std::string>{"init_Finish", "queryUserInfo_Finish", "OnlineEarningSwitchChanged"}));
     EXPECT_FALSE(r.At("logs", 31).empty()) << "the receiver heard init_Finish";
 }
 
 TEST(SdkScenarioTest, InitIsAnsweredThroughTheReceiverQueueAfterTheLatency) {
     Scenario s;
+    s.FromProcessStart(); // under the loading popup: no advert loads yet
     // The start-up's own init and its answers come first.
     s.Probe(39, "sdk_messages");
     s.Probe(39, "bridge");
@@ -55,7 +59,7 @@ TEST(SdkScenarioTest, InitIsAnsweredThroughTheReceiverQueueAfterTheLatency) {
     EXPECT_EQ((*init)["args"], (nlohmann::json{{"appId", ""}, {"userType", "0"}, {"unitName", ""}}));
     EXPECT_TRUE(r.At("sdk_messages", 50).empty()) << "answered before its latency";
     EXPECT_EQ(MethodsOf(r.At("sdk_messages", 70)),
-              (std::vector<std::string>{"init_Finish", "OnlineEarningSwitchChanged"}));
+              (std::vector<std::string>{"init_Finish", "queryUserInfo_Finish", "OnlineEarningSwitchChanged"}));
     // Delivered to the object "VelquinAdverManager" at the start of a frame.
     const auto lines = r.LogLines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
@@ -85,6 +89,7 @@ TEST(SdkScenarioTest, TheAdvertActionEarnsOrSkipsAVideo) {
 
 TEST(SdkScenarioTest, FaultsAndLiveSettingsShapeTheAnswers) {
     Scenario s;
+    s.FromProcessStart(); // under the loading popup: no advert loads yet
     // The start-up's own init and its answers come first.
     s.Probe(39, "sdk_messages");
     s.Line({{"at", 41}, {"do", "fault"}, {"call", "coinReward"}, {"kind", "refuse_1030"}, {"times", 1}});
@@ -104,6 +109,7 @@ TEST(SdkScenarioTest, FaultsAndLiveSettingsShapeTheAnswers) {
 
 TEST(SdkScenarioTest, ClearingEveryFaultBringsTheNetworkBack) {
     Scenario s;
+    s.FromProcessStart(); // under the loading popup: no advert loads yet
     // The start-up's own init and its answers come first.
     s.Probe(39, "sdk_messages");
     s.Line({{"at", 41}, {"do", "fault"}, {"kind", "no_network"}});
@@ -148,6 +154,7 @@ TEST(SdkScenarioTest, BadSdkLinesStopTheRunWithAReason) {
     };
     for (const Case& c : cases) {
         Scenario s;
+        s.FromProcessStart();
         s.Line(c.line);
         const ScenarioResult r = s.Run({"--frames", "3"});
         EXPECT_EQ(r.exitCode, 2) << c.message;

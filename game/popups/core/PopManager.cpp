@@ -7,6 +7,7 @@
 #include "game/popups/PopFlags.h"
 #include "game/popups/core/PopKinds.h"
 #include "game/popups/core/PopUp.h"
+#include "game/popups/loading/PopLoadingView.h"
 
 namespace lumora {
 
@@ -31,12 +32,13 @@ void PopManager::DataAwake() {
 }
 
 void PopManager::DataStart() {
+    // Unless this run has opened the withdrawal screen, a flag left by a run
+    // killed while it was open would pause every later match. The loading
+    // popup is recorded before this, so this does not wait for startPopValue.
+    if (withdrawalMainPop().Value() && !PopDic.contains(PopType::WithdrawalMain)) withdrawalMainPop().SetValue(false);
     if (startPopValue) return;
     startPopValue = true;
     Pop().SetValue(false);
-    // Nothing of this run has opened the withdrawal screen yet: a flag left
-    // by a run killed while it was open would pause every later match.
-    if (withdrawalMainPop().Value()) withdrawalMainPop().SetValue(false);
 }
 
 bool PopManager::ArgumentsMissing(const PopTypeInfo& info, const PopArgs& other) const {
@@ -68,6 +70,8 @@ void PopManager::Show(const PopType popType, const PopArgs& other) {
     PopUp* popup = kind->show(other);
     ShowData(popType, popup);
 }
+
+void PopManager::HidePopLoadingView() { PopLoadingView::Hide(); }
 
 void PopManager::ShowData(const PopType popType, PopUp* popUp) {
     if (PopDic.contains(popType) && popType != PopType::VideoPopUP) {

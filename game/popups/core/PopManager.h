@@ -35,6 +35,8 @@ public:
     // Opens a popup of the kind with its arguments; refusals and parking are
     // log lines only.
     void Show(PopType popType, const PopArgs& other = {});
+    // Hides the small loading overlay (an error line when none was made).
+    void HidePopLoadingView();
     // Registers an opened popup / unregisters a closed one.
     void ShowData(PopType popType, PopUp* popUp);
     void CloseData(PopType popType);

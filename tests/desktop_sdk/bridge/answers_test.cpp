@@ -16,19 +16,24 @@ TEST_F(AnswerTest, InitAnswersAfterTheLatencyThenTellsTheCashSwitch) {
     Advance(0.4);
     EXPECT_TRUE(received.empty()) << "answered before its latency";
     Advance(0.2);
-    ASSERT_EQ(received.size(), 2U);
+    ASSERT_EQ(received.size(), 3U);
     EXPECT_EQ(received[0].method, "init_Finish");
     EXPECT_FALSE(received[0].text.empty()) << "an empty init text reads as an error";
-    EXPECT_EQ(received[1], (Message{"OnlineEarningSwitchChanged", "1"}));
+    // The first user record, as the phone's SDK sends it once it is ready.
+    EXPECT_EQ(received[1].method, "queryUserInfo_Finish");
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().method, "queryUserInfo");
+    EXPECT_EQ(received[2], (Message{"OnlineEarningSwitchChanged", "1"}));
 }
 
 TEST_F(AnswerTest, StartSettingsTurnTheSwitchOffAndSendThePush) {
     Make({{"onlineEarning", false}, {"pushAtStart", "pushslots"}});
     Wrapper().init("", "0", "");
     Advance(1.0);
-    EXPECT_EQ(Methods(), (std::vector<std::string>{"init_Finish", "OnlineEarningSwitchChanged", "push_Finish"}));
-    EXPECT_EQ(received[1].text, "0");
-    EXPECT_EQ(received[2].text, "pushslots");
+    EXPECT_EQ(Methods(), (std::vector<std::string>{"init_Finish", "queryUserInfo_Finish", "OnlineEarningSwitchChanged",
+                                                   "push_Finish"}));
+    EXPECT_EQ(received[2].text, "0");
+    EXPECT_EQ(received[3].text, "pushslots");
     EXPECT_FALSE(sdk->Push("later")) << "only the two push kinds exist";
 }
 
@@ -91,6 +96,32 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"refuse_1030", {{"kind", "refuse_1030"}}, false, {"\"code\":1030", "message", "exception_data"}},
         FaultCase{"short_delay", {{"kind", "delay"}, {"seconds", 0.5}}, true, {"served"}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(AnswerTest, FaultsOnInitShapeTheStartUp) {
+    struct Case {
+        const char* name;
+        CallFault fault;
+        std::vector<std::string> methods; // after 1 s
+        bool initFails;
+    };
+    const Case cases[] = {
+        {"no_answer", {FaultKind::NoAnswer, 0.0, -1}, {}, false},
+        {"error", {FaultKind::Error, 0.0, -1}, {"init_Finish"}, true},
+        // The user record comes on time; the ready message after it.
+        {"delay", {FaultKind::Delay, 0.5, -1}, {"queryUserInfo_Finish", "init_Finish", "OnlineEarningSwitchChanged"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make({});
+        sdk->Faults().SetCallFault("init", c.fault);
+        Wrapper().init("", "0", "");
+        Advance(1.0);
+        EXPECT_EQ(Methods(), c.methods);
+        if (c.initFails) {
+            EXPECT_NE(received[0].text.find("exception_data"), std::string::npos) << received[0].text;
+        }
+    }
+}
 
 TEST_F(AnswerTest, ADelayedAnswerArrivesAfterALaterCall) {
     sdk->Faults().SetCallFault("queryGoods", {FaultKind::Delay, 2.0, -1});

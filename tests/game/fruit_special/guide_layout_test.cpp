@@ -19,6 +19,7 @@
 #include "game/fruit/GameConfig.h"
 #include "game/fruit/GuideFruit.h"
 #include "game/scenes/GameComponents.h"
+#include "game/popups/loading/LoadingPopUp.h"
 #include "game/scenes/MatchScene.h"
 #include "tests/game/fruit/BoardFixture.h"
 
@@ -46,7 +47,10 @@ protected:
         SetGuidePending(true);
         ASSERT_TRUE(BuildMatchScene());
         Frame();
-        DataMgr().loadFinish.SetValue(1);
+        // The launch's loading is over: its popup closes and sets loadFinish.
+        if (LoadingPopUp* loading = LoadingPopUp::Instance()) loading->OnClose();
+        Frame();
+        EXPECT_EQ(DataMgr().loadFinish.Value(), 1);
     }
 
     static std::vector<Fruit*> LayoutFruits() {

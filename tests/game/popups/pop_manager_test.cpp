@@ -202,6 +202,15 @@ TEST_F(PopManagerTest, DataStartClearsStaleFlagsOnlyBeforeAnyPopup) {
     EXPECT_TRUE(PopManager::Pop().Value());
 }
 
+TEST_F(PopManagerTest, DataStartClearsAStaleWithdrawalFlagEvenAfterTheLoadingPopupOpened) {
+    Object& view = Object::Create("Odd");
+    view.AddComponent<NotAKindPopUp>(); // a popup recorded before the match starts
+    PopManager::withdrawalMainPop().SetValue(true);
+    manager().DataStart();
+    EXPECT_TRUE(PopManager::Pop().Value()) << "the open popup keeps the board paused";
+    EXPECT_FALSE(PopManager::withdrawalMainPop().Value());
+}
+
 TEST_F(PopManagerTest, ClassThatIsNoKindStillCountsAndLogsBothErrorsOnClose) {
     Object& view = Object::Create("Odd");
     auto& odd = view.AddComponent<NotAKindPopUp>();

@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
 #include "game/fruit/GameStart.h"
+#include "game/popups/loading/LoadingPopUp.h"
 #include "game/scenes/MatchScene.h"
 #include "game/sdk/NativeBridgeHost.h"
 
@@ -48,7 +49,13 @@ protected:
         GameStart::first = false;
     }
 
-    void LoadMatch() { m_Scene.LoadSceneNow(kMatchSceneName); }
+    // The match as it stands once the launch's loading popup has closed.
+    void LoadMatch() {
+        LoadMatchUnderLoading();
+        if (LoadingPopUp* loading = LoadingPopUp::Instance()) loading->OnClose();
+    }
+    // The match with the loading popup still open over it.
+    void LoadMatchUnderLoading() { m_Scene.LoadSceneNow(kMatchSceneName); }
     void Frame() { m_Scene.Frame(1.0f / 60.0f); }
     void Play(const float seconds) {
         const int frames = static_cast<int>(seconds * 60.0f + 0.5f);

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timer.h"
+#include "engine/store/Prefs.h"
 #include "game/server/ServerAnswer.h"
 #include "game/server/ServerRebackTool.h"
 #include "tests/game/sdk/LogCapture.h"
@@ -16,7 +18,10 @@ namespace {
 
 class RebackToolTest : public ::testing::Test {
 protected:
+    // The delivered answers reach the user-info manager, which lives in a scene.
     void SetUp() override {
+        Scene::SetCurrent(&m_Scene);
+        Prefs::UseMemory();
         Time::Reset();
         Timers::CancelAll();
         Timers::Tick();
@@ -26,9 +31,12 @@ protected:
         ServerRebackTool::jsonAddPrem = ServerSamples::AddPremJson();
         Services::SetAppVersion(m_Version);
         Timers::CancelAll();
+        m_Scene.Clear();
+        Scene::SetCurrent(nullptr);
     }
 
 private:
+    Scene m_Scene;
     std::string m_Version = Services::AppVersion();
 };
 
