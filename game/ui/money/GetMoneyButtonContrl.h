@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/data/DecimalText.h"
+#include "game/ui/TemplateLinks.h"
 
 namespace lumora {
 
@@ -36,7 +37,9 @@ public:
     Ref<Text> coinNumber;
     Ref<Text> PRNumber;
     Ref<Text> aniText;
+    TemplateLinks links;
 
+    void Awake() override { links.Resolve(); }
     void Start() override;
     void OnDestroy() override;
     [[nodiscard]] bool WantsUpdate() const override { return false; }

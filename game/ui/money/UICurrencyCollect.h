@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "game/ui/TemplateLinks.h"
 
 namespace lumora {
 
@@ -28,10 +29,12 @@ public:
     float timeToCollect = 0.6F;
     // The hidden coin that each icon copies (its picture, size and colour).
     Ref<Image> templateIcon;
+    TemplateLinks links;
 
     // Called once when the icons land (with how many landed), before they go.
     std::function<void(int)> onArrived;
 
+    void Awake() override { links.Resolve(); }
     void Start() override;
     [[nodiscard]] bool WantsUpdate() const override { return false; }
 

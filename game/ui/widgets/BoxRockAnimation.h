@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/ui/TemplateLinks.h"
 
 namespace lumora {
 
@@ -17,6 +18,9 @@ public:
     static constexpr float kGrow = 1.2F;
 
     Ref<RectTransform> jumpPic;
+    TemplateLinks links;
+
+    void Awake() override { links.Resolve(); }
 
     // Once: a second start while rocking changes nothing.
     void StartRock();

@@ -3,11 +3,15 @@
 // between two values frame by frame. The value last shown is kept as given,
 // unclamped; each kind of gauge decides how it draws values outside 0..1.
 #include "engine/core/Component.h"
+#include "game/ui/TemplateLinks.h"
 
 namespace lumora {
 
 class GaugeParent : public Component {
 public:
+    TemplateLinks links;
+
+    void Awake() override { links.Resolve(); }
     [[nodiscard]] float Percentage() const { return percentage; }
     [[nodiscard]] bool IsAnimating() const { return m_Animation.IsRunning(); }
 

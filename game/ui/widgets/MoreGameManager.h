@@ -4,6 +4,7 @@
 // ("GMS_FLAG"), so it returns only when the online value rises again.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/ui/TemplateLinks.h"
 
 namespace lumora {
 
@@ -33,6 +34,9 @@ private:
 class MoreGameButton : public Component {
 public:
     Ref<Object> red;
+    TemplateLinks links;
+
+    void Awake() override { links.Resolve(); }
 
     void Start() override;
     void OnEnable() override;

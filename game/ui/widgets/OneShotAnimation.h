@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/ui/TemplateLinks.h"
 
 namespace lumora {
 
@@ -15,6 +16,9 @@ public:
     static constexpr const char* kAnimationName = "animation";
 
     Ref<Object> skeleton;
+    TemplateLinks links;
+
+    void Awake() override { links.Resolve(); }
 
     virtual void StartAnimation() = 0;
     // The clip's end: the animated element is hidden.
