@@ -82,15 +82,15 @@ void Tile(PixelCanvas& c, const float w, const float h) { PaintTile(c, w, h, fal
 void TileBadge(PixelCanvas& c, const float w, const float h) { PaintTile(c, w, h, true); }
 
 constexpr PaintedPicture kPictures[] = {
-    {"Hud/Coin", 96, 96, kHudPixelsPerUnit, kNoBorder, Coin},
-    {"Hud/Cash", 112, 96, kHudPixelsPerUnit, kNoBorder, Cash},
-    {"Hud/MoneyPlate", 128, 96, kHudPixelsPerUnit, {46, 46, 46, 46}, MoneyPlate},
-    {"Hud/GaugeBack", 96, 32, kHudPixelsPerUnit, {16, 16, 16, 16}, GaugeBack},
-    {"Hud/GaugeFill", 96, 32, kHudPixelsPerUnit, {16, 16, 16, 16}, GaugeFill},
-    {"Hud/Chest", 160, 160, kHudPixelsPerUnit, kNoBorder, Chest},
-    {"Hud/RedDot", 40, 40, kHudPixelsPerUnit, kNoBorder, RedDot},
-    {"Hud/Tile", 128, 160, kHudPixelsPerUnit, {40, 40, 40, 40}, Tile},
-    {"Hud/TileBadge", 128, 160, kHudPixelsPerUnit, {40, 40, 40, 40}, TileBadge},
+    {"Money/Coin", 96, 96, kHudPixelsPerUnit, kNoBorder, Coin},
+    {"Money/Cash", 112, 96, kHudPixelsPerUnit, kNoBorder, Cash},
+    {"Money/Plate", 128, 96, kHudPixelsPerUnit, {46, 46, 46, 46}, MoneyPlate},
+    {"Gauge/Back", 96, 32, kHudPixelsPerUnit, {16, 16, 16, 16}, GaugeBack},
+    {"Gauge/Fill", 96, 32, kHudPixelsPerUnit, {16, 16, 16, 16}, GaugeFill},
+    {"Chest/Closed", 160, 160, kHudPixelsPerUnit, kNoBorder, Chest},
+    {"Badge/RedDot", 40, 40, kHudPixelsPerUnit, kNoBorder, RedDot},
+    {"Goods/Tile", 128, 160, kHudPixelsPerUnit, {40, 40, 40, 40}, Tile},
+    {"Goods/TileBadge", 128, 160, kHudPixelsPerUnit, {40, 40, 40, 40}, TileBadge},
 };
 
 } // namespace

@@ -1,10 +1,10 @@
 #pragma once
 // Our painted pictures of the money widgets and HUD gauges:
-// "Hud/Coin" (a gold coin with a rim and a star stamp), "Hud/Cash" (a green
-// banknote), "Hud/MoneyPlate" (the plate of the cash-out button),
-// "Hud/GaugeBack" and "Hud/GaugeFill" (a bar's groove and its fill),
-// "Hud/Chest" (the reward chest), "Hud/RedDot", "Hud/Tile" and
-// "Hud/TileBadge" (the goods tile and its days badge).
+// "Money/Coin" (a gold coin with a rim and a star stamp), "Money/Cash" (a green
+// banknote), "Money/Plate" (the plate of the cash-out button),
+// "Gauge/Back" and "Gauge/Fill" (a bar's groove and its fill),
+// "Chest/Closed" (the reward chest), "Badge/RedDot", "Goods/Tile" and
+// "Goods/TileBadge" (the goods tile and its days badge).
 namespace lumora {
 
 class HudPictures {

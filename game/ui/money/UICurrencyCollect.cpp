@@ -103,7 +103,12 @@ Routine UICurrencyCollect::Burst(const int iconCount, const Vec3 to) {
         timer += Time::DeltaTime();
         const float t = timeToCollect > 0.0F ? std::min(1.0F, timer / timeToCollect) : 1.0F;
         for (std::size_t i = 0; i < icons.size(); ++i) {
-            if (Object* const icon = icons[i].Get()) icon->SetPosition(Lerp(from[i], to, t));
+            if (Object* const icon = icons[i].Get()) {
+                icon->SetPosition(Lerp(from[i], to, t));
+                // Shrinking as they near the button reads as flying into it.
+                const float scale = 1.0F - kLandingShrink * t;
+                icon->SetLocalScale({scale, scale, 1.0F});
+            }
         }
         if (t < 1.0F) co_await NextFrame{};
     }

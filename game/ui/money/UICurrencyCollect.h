@@ -19,6 +19,9 @@ class Object;
 
 class UICurrencyCollect : public Component {
 public:
+    // How much smaller an icon is when it lands than when it sets off.
+    static constexpr float kLandingShrink = 0.35F;
+
     // Scene-set tuning.
     int maxIcon = 12;
     int minIcon = 5;

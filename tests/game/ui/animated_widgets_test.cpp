@@ -111,7 +111,7 @@ protected:
         Image& image = Picture(loop ? "LoopGif" : "OnceGif", {50, 50});
         image.GetObject().SetActive(false);
         auto& gif = image.GetObject().AddComponent<PlayGif>();
-        gif.UIArray = {SpriteCache::Get("Hud/Coin"), SpriteCache::Get("Hud/Cash"), SpriteCache::Get("Hud/Chest")};
+        gif.UIArray = {SpriteCache::Get("Money/Coin"), SpriteCache::Get("Money/Cash"), SpriteCache::Get("Chest/Closed")};
         gif.Loop = loop;
         gif.playSpeed = 10.0F;
         image.GetObject().SetActive(true);

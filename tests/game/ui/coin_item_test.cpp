@@ -85,9 +85,9 @@ protected:
         item->m_bgprite = &Picture("bg", {300, 380}, {}, &tile);
         item->m_countsprite = &Element("count", {200, 60}, {}, &tile).GetObject();
         item->m_counttext = &Label("counttext", item->m_countsprite.Get());
-        item->m_hariprite = SpriteCache::Get("Hud/TileBadge");
-        item->m_niharisprite = SpriteCache::Get("Hud/Tile");
-        item->m_liuliansprite = SpriteCache::Get("Hud/Coin");
+        item->m_hariprite = SpriteCache::Get("Goods/TileBadge");
+        item->m_niharisprite = SpriteCache::Get("Goods/Tile");
+        item->m_liuliansprite = SpriteCache::Get("Money/Coin");
     }
     Image* tileFace = nullptr;
     CoinItemButton* item = nullptr;

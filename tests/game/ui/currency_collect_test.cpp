@@ -18,7 +18,7 @@ protected:
         Random::Seed(7);
         Object& origin = Element("Burst", {10, 10}, {-200, -300}).GetObject();
         Image& coin = Picture("CoinTemplate", {64, 64}, {}, &origin);
-        coin.SetSprite(SpriteCache::Get("Hud/Coin"));
+        coin.SetSprite(SpriteCache::Get("Money/Coin"));
         burst = &origin.AddComponent<UICurrencyCollect>();
         burst->templateIcon = &coin;
         burst->maxIcon = 12;
