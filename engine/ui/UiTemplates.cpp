@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 namespace lumora {
@@ -208,6 +209,14 @@ void RegisterUiComponents() {
         ConfigureSelectable(t, p, context);
         if (Object* mark = ReadObject(p, "checkMark", context, t.GetObject())) t.SetCheckMark(mark);
         t.SetIsOnWithoutNotify(PropBool(p, "isOn", t.IsOn()));
+    });
+    ComponentRegistry::Register<Slider>("Slider", [](Slider& s, const json& p, const TemplateContext& context) {
+        s.SetRange(PropFloat(p, "minValue", s.MinValue()), PropFloat(p, "maxValue", s.MaxValue()));
+        if (Object* fill = ReadObject(p, "fillRect", context, s.GetObject())) s.SetFillRect(&RectTransform::Ensure(*fill));
+        if (Object* handle = ReadObject(p, "handleRect", context, s.GetObject())) {
+            s.SetHandleRect(&RectTransform::Ensure(*handle));
+        }
+        s.SetValueWithoutNotify(PropFloat(p, "value", s.Value()));
     });
     ComponentRegistry::Register<RectMask>("RectMask", [](RectMask&, const json&, const TemplateContext&) {});
     ComponentRegistry::Register<LocalizedText>("LocalizedText", [](LocalizedText& l, const json& p, const TemplateContext&) {

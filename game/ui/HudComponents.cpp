@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ui/HudPictures.h"
 #include "game/ui/goods/CoinItemButton.h"
@@ -20,6 +21,7 @@
 #include "game/ui/widgets/MoreGameManager.h"
 #include "game/ui/widgets/OneShotAnimation.h"
 #include "game/ui/widgets/PlayGif.h"
+#include "game/ui/widgets/SliderWidgets.h"
 
 namespace lumora {
 namespace {
@@ -125,6 +127,19 @@ void RegisterHudComponents() {
         LinkNamed(c.links, p, "fallbackImage", c.fallbackImage, ctx, "OpenBoxAnimation");
     });
     ComponentRegistry::Register<PlayGif>("PlayGif", ConfigurePlayGif);
+    ComponentRegistry::Register<FollowSlider>("FollowSlider", [](FollowSlider& c, const json& p,
+                                                                 const TemplateContext& ctx) {
+        LinkNamed(c.links, p, "slider", c.slider, ctx, "FollowSlider");
+        c.startPosX = PropFloat(p, "startPosX", c.startPosX);
+        c.endPosX = PropFloat(p, "endPosX", c.endPosX);
+        c.startPosY = PropFloat(p, "startPosY", c.startPosY);
+        c.isRotate = PropBool(p, "isRotate", c.isRotate);
+    });
+    ComponentRegistry::Register<SliderValue>("SliderValue", [](SliderValue& c, const json& p,
+                                                               const TemplateContext& ctx) {
+        LinkNamed(c.links, p, "slider", c.slider, ctx, "SliderValue");
+        LinkNamed(c.links, p, "text", c.text, ctx, "SliderValue");
+    });
     RegisterPlain<FeedbackButton>("FeedbackButton");
     RegisterPlain<PrivacyPolicyButton>("PrivacyPolicyButton");
     RegisterPlain<FollowUsButton>("FollowUsButton");

@@ -17,6 +17,8 @@
 // "BoxRockAnimation": "jumpPic" (RectTransform).
 // "LoadingAnimation": "skeleton"; "OpenBoxAnimation": "skeleton", "fallbackImage".
 // "PlayGif": "frames" (sprite names), "Loop", "playSpeed".
+// "FollowSlider": "slider" (Slider), "startPosX", "endPosX", "startPosY", "isRotate".
+// "SliderValue": "slider" (Slider), "text" (Text).
 // "FeedbackButton", "PrivacyPolicyButton", "FollowUsButton": no properties.
 // "MoreGameButton": "red" (the red dot object).
 namespace lumora {

@@ -1,8 +1,10 @@
-// The gauges: how values outside 0..1 are drawn, the frame-by-frame
+// The gauges and the slider companions: how values outside 0..1 are drawn, the frame-by-frame
 // animation and a hidden gauge's jump.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Slider.h"
 #include "game/ui/widgets/Gauges.h"
+#include "game/ui/widgets/SliderWidgets.h"
 #include "tests/game/ui/HudFixture.h"
 
 namespace lumora::test {
@@ -82,6 +84,46 @@ TEST_F(GaugeTest, AHiddenGaugeJumpsStraightToTheEnd) {
     EXPECT_FLOAT_EQ(gaugeImage->Percentage(), 0.75F);
     EXPECT_FLOAT_EQ(fill->FillAmount(), 0.75F);
     EXPECT_FALSE(gaugeImage->IsAnimating());
+}
+
+} // namespace
+} // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+class SliderWidgetsTest : public HudFixture {
+protected:
+    SliderWidgetsTest() : slider(Element("Slider", {600, 30}).GetObject().AddComponent<Slider>()) {}
+    Slider& slider;
+};
+
+TEST_F(SliderWidgetsTest, PercentLabelTruncatesAndTheMarkerRidesAlongAndSpins) {
+    auto& percent = slider.GetObject().AddComponent<SliderValue>();
+    percent.slider = &slider;
+    percent.text = &Label("Percent");
+    RectTransform& marker = Element("Marker", {40, 40});
+    auto& follow = marker.GetObject().AddComponent<FollowSlider>();
+    follow.slider = &slider;
+    follow.startPosX = -300.0F;
+    follow.endPosX = 300.0F;
+    follow.startPosY = 25.0F;
+    follow.isRotate = true;
+
+    struct Case {
+        float value;
+        const char* shown;
+        float x;
+    };
+    for (const Case c : {Case{0.999F, "99%", 299.4F}, Case{0.0F, "0%", -300.0F}, Case{0.5F, "50%", 0.0F},
+                         Case{1.7F, "100%", 300.0F}}) {
+        slider.SetValue(c.value); // a slider holds its value within its range
+        Frame();
+        EXPECT_EQ(percent.text->GetText(), c.shown) << c.value;
+        EXPECT_NEAR(marker.AnchoredPosition().x, c.x, 0.01F) << c.value;
+        EXPECT_FLOAT_EQ(marker.AnchoredPosition().y, 25.0F);
+    }
+    EXPECT_FLOAT_EQ(marker.GetObject().LocalRotation(), 4 * FollowSlider::kSpinPerFrame);
 }
 
 } // namespace
