@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
 #include "app/MediaTestScene.h"
+#include "app/MoneyShowcaseScene.h"
 #include "app/Registration.h"
 
 namespace lumora::app {
@@ -55,6 +56,7 @@ bool BootEngine(const Options& options, Scene& scene, std::string& error) {
     Input::Install(scene);
     RegisterEverything(scene);
     RegisterMediaTestScene(scene);
+    RegisterMoneyShowcaseScene(scene);
     return true;
 }
 

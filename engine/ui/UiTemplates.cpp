@@ -21,6 +21,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 namespace lumora {
@@ -245,6 +246,14 @@ void RegisterUiComponents() {
         ConfigureSelectable(t, p, context);
         if (Object* mark = ReadObject(p, "checkMark", context, t.GetObject())) t.SetCheckMark(mark);
         t.SetIsOnWithoutNotify(PropBool(p, "isOn", t.IsOn()));
+    });
+    ComponentRegistry::Register<Slider>("Slider", [](Slider& s, const json& p, const TemplateContext& context) {
+        s.SetRange(PropFloat(p, "minValue", s.MinValue()), PropFloat(p, "maxValue", s.MaxValue()));
+        if (Object* fill = ReadObject(p, "fillRect", context, s.GetObject())) s.SetFillRect(&RectTransform::Ensure(*fill));
+        if (Object* handle = ReadObject(p, "handleRect", context, s.GetObject())) {
+            s.SetHandleRect(&RectTransform::Ensure(*handle));
+        }
+        s.SetValueWithoutNotify(PropFloat(p, "value", s.Value()));
     });
     ComponentRegistry::Register<RectMask>("RectMask", [](RectMask&, const json&, const TemplateContext&) {});
     ComponentRegistry::Register<ScrollRect>("ScrollRect", [](ScrollRect& s, const json& p, const TemplateContext& c) {

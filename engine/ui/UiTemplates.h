@@ -1,7 +1,7 @@
 #pragma once
 // Registers the UI components for object templates (data files), under
 // their class names: RectTransform, Canvas, CanvasGroup, Image, Text,
-// Button, Toggle, RectMask. Properties (all optional; vectors are [x, y];
+// Button, Toggle, Slider, RectMask. Properties (all optional; vectors are [x, y];
 // colours are [r, g, b(, a)] in 0..1, "#RRGGBB(AA)" or a colour name):
 //
 //   RectTransform  anchorMin, anchorMax, anchor (both), pivot, sizeDelta,
@@ -23,6 +23,7 @@
 //   Button/Toggle  interactable, transition ("ColorTint" | "None"), normalColor,
 //                  pressedColor, disabledColor, targetGraphic (object name in
 //                  the template); Toggle also isOn, checkMark (object name)
+//   Slider         minValue, maxValue, value, fillRect, handleRect (object names)
 //
 //   ScrollRect     content (object name), horizontal, vertical, inertia, decelerationRate
 //   GridLayoutGroup cellSize, spacing, rows

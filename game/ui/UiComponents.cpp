@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "game/ui/HudComponents.h"
 #include "game/ui/MainUIManager.h"
 
 namespace lumora {
@@ -36,6 +37,7 @@ void ConfigureMainUIManager(MainUIManager& ui, const json& p, const TemplateCont
 
 void RegisterMainUIComponents() {
     ComponentRegistry::Register<MainUIManager>("MainUIManager", ConfigureMainUIManager);
+    RegisterHudComponents();
 }
 
 } // namespace lumora

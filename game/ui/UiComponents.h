@@ -6,6 +6,8 @@
 //     "durian" (an object with an Image), "progressTrans" (an object with a
 //     RectTransform), "tutorialCan" (the overlay object), "tutorial" (an
 //     object with a TutorialControl; default: the one on tutorialCan)
+//
+// and the money, goods and gauge widgets (HudComponents.h).
 namespace lumora {
 
 void RegisterMainUIComponents();

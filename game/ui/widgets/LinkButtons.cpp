@@ -1,0 +1,18 @@
+#include "game/ui/widgets/LinkButtons.h"
+
+#include "engine/core/Log.h"
+#include "game/popups/settings/FollowUsView.h"
+#include "game/sdk/VelquinUtils.h"
+
+namespace lumora {
+
+void FeedbackButton::OnClick() { VelquinUtils::OpenReviewURL(); }
+
+void PrivacyPolicyButton::OnClick() {
+    Log::Info("Privacy button clicked");
+    VelquinUtils::OpenPrivacyURL();
+}
+
+void FollowUsButton::OnClick() { FollowUsView::Show(); }
+
+} // namespace lumora
