@@ -8,6 +8,14 @@
 
 namespace lumora {
 
+std::uint64_t RectTransform::s_LayoutVersion = 0;
+
+void RectTransform::SetDriven(const bool driven) {
+    if (driven == m_Driven) return;
+    m_Driven = driven;
+    Changed();
+}
+
 RectTransform& RectTransform::Ensure(Object& object) {
     if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
     return object.AddComponent<RectTransform>();
@@ -40,8 +48,10 @@ Vec2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::Sync() const {
-    if (m_Driven) return;
     Object& object = GetObject();
+    // From its first placement on, a move of the element tells the layout pass.
+    object.SetTransformWatched(true);
+    if (m_Driven) return;
     const Vec3 local = object.LocalPosition();
     const Vec2 reference = AnchorReference();
     // First placement keeps where the object already is; later, a position
@@ -73,7 +83,8 @@ Vec2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(const Vec2 position) {
-    Sync(); // adopt a pending direct move first, so that it does not override this one
+    Sync();
+    Changed(); // adopt a pending direct move first, so that it does not override this one
     m_AnchoredPosition = position;
     Sync();
 }
@@ -81,18 +92,21 @@ void RectTransform::SetAnchoredPosition(const Vec2 position) {
 // Changes that move the anchor point keep the anchored position.
 void RectTransform::SetAnchorMin(const Vec2 anchor) {
     Sync();
+    Changed();
     m_AnchorMin = anchor;
     Sync();
 }
 
 void RectTransform::SetAnchorMax(const Vec2 anchor) {
     Sync();
+    Changed();
     m_AnchorMax = anchor;
     Sync();
 }
 
 void RectTransform::SetAnchors(const Vec2 min, const Vec2 max) {
     Sync();
+    Changed();
     m_AnchorMin = min;
     m_AnchorMax = max;
     Sync();
@@ -100,13 +114,18 @@ void RectTransform::SetAnchors(const Vec2 min, const Vec2 max) {
 
 void RectTransform::SetPivot(const Vec2 pivot) {
     Sync();
+    Changed();
     m_Pivot = pivot;
     Sync();
 }
 
-void RectTransform::SetSizeDelta(const Vec2 size) { m_SizeDelta = size; }
+void RectTransform::SetSizeDelta(const Vec2 size) {
+    m_SizeDelta = size;
+    Changed();
+}
 
 void RectTransform::SetSizeWithCurrentAnchors(const bool vertical, const float size) {
+    Changed();
     const UiRect parent = ParentRect();
     if (vertical) {
         m_SizeDelta.y = size - (m_AnchorMax.y - m_AnchorMin.y) * parent.height;
@@ -117,7 +136,7 @@ void RectTransform::SetSizeWithCurrentAnchors(const bool vertical, const float s
 
 void RectTransform::Stretch() {
     SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    m_SizeDelta = {};
+    SetSizeDelta({});
     SetAnchoredPosition({});
 }
 
