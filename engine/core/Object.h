@@ -121,8 +121,9 @@ public:
     [[nodiscard]] std::uint64_t TransformStamp() const { return m_TransformStamp; }
     // True when this object or an ancestor changed its transform after `clock`.
     [[nodiscard]] bool TransformChangedSince(std::uint64_t clock) const;
-    // Objects whose own transform the UI lays out report its changes to their
-    // scene (Scene::WatchedTransformVersion), so an unchanged UI is not walked.
+    // Objects whose own transform the UI lays out report its changes, while
+    // active in the hierarchy, to their scene (Scene::WatchedTransformVersion),
+    // so that an unchanged UI is not walked.
     void SetTransformWatched(const bool watched) { m_TransformWatched = watched; }
 
     // Components.

@@ -10,6 +10,10 @@ namespace lumora {
 
 std::uint64_t RectTransform::s_LayoutVersion = 0;
 
+void RectTransform::Changed() const {
+    if (ObjectPtr() == nullptr || GetObject().ActiveInHierarchy()) ++s_LayoutVersion;
+}
+
 void RectTransform::SetDriven(const bool driven) {
     if (driven == m_Driven) return;
     m_Driven = driven;
@@ -83,28 +87,20 @@ Vec2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(const Vec2 position) {
-    Sync();
-    Changed(); // adopt a pending direct move first, so that it does not override this one
+    Sync(); // adopt a pending direct move first, so that it does not override this one
+    if (position == m_AnchoredPosition) return;
+    Changed();
     m_AnchoredPosition = position;
     Sync();
 }
 
 // Changes that move the anchor point keep the anchored position.
-void RectTransform::SetAnchorMin(const Vec2 anchor) {
-    Sync();
-    Changed();
-    m_AnchorMin = anchor;
-    Sync();
-}
+void RectTransform::SetAnchorMin(const Vec2 anchor) { SetAnchors(anchor, m_AnchorMax); }
 
-void RectTransform::SetAnchorMax(const Vec2 anchor) {
-    Sync();
-    Changed();
-    m_AnchorMax = anchor;
-    Sync();
-}
+void RectTransform::SetAnchorMax(const Vec2 anchor) { SetAnchors(m_AnchorMin, anchor); }
 
 void RectTransform::SetAnchors(const Vec2 min, const Vec2 max) {
+    if (min == m_AnchorMin && max == m_AnchorMax) return;
     Sync();
     Changed();
     m_AnchorMin = min;
@@ -113,6 +109,7 @@ void RectTransform::SetAnchors(const Vec2 min, const Vec2 max) {
 }
 
 void RectTransform::SetPivot(const Vec2 pivot) {
+    if (pivot == m_Pivot) return;
     Sync();
     Changed();
     m_Pivot = pivot;
@@ -120,18 +117,20 @@ void RectTransform::SetPivot(const Vec2 pivot) {
 }
 
 void RectTransform::SetSizeDelta(const Vec2 size) {
+    if (size == m_SizeDelta) return;
     m_SizeDelta = size;
     Changed();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(const bool vertical, const float size) {
-    Changed();
     const UiRect parent = ParentRect();
+    Vec2 delta = m_SizeDelta;
     if (vertical) {
-        m_SizeDelta.y = size - (m_AnchorMax.y - m_AnchorMin.y) * parent.height;
+        delta.y = size - (m_AnchorMax.y - m_AnchorMin.y) * parent.height;
     } else {
-        m_SizeDelta.x = size - (m_AnchorMax.x - m_AnchorMin.x) * parent.width;
+        delta.x = size - (m_AnchorMax.x - m_AnchorMin.x) * parent.width;
     }
+    SetSizeDelta(delta);
 }
 
 void RectTransform::Stretch() {

@@ -76,12 +76,14 @@ public:
 
     [[nodiscard]] bool WantsUpdate() const override { return false; }
 
-    // Bumped by every change of any element's anchors, pivot, size or anchored
-    // position, so that the layout pass can tell when it has nothing to do.
+    // Bumped by every change of the anchors, pivot, size or anchored position of
+    // an element that is active in the hierarchy, so that the layout pass can
+    // tell when it has nothing to do (an inactive element is placed once it is
+    // shown: activation changes the scene's hierarchy version).
     [[nodiscard]] static std::uint64_t LayoutVersion() { return s_LayoutVersion; }
 
 private:
-    static void Changed() { ++s_LayoutVersion; }
+    void Changed() const;
     static std::uint64_t s_LayoutVersion;
 
     [[nodiscard]] UiRect ParentRect() const;

@@ -139,6 +139,25 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     [](const ::testing::TestParamInfo<LayoutChange>& param) { return param.param.name; });
 
+class HiddenElement : public test::UiScene {};
+
+TEST_F(HiddenElement, MovingWhileHiddenLeavesTheTreeAtRestAndIsPlacedWhenShown) {
+    RectTransform& panel = Element("panel", {400, 400});
+    RectTransform& hand = Element("hand", {50, 50}, {}, &panel.GetObject());
+    panel.GetObject().SetActive(false);
+    m_Scene.Frame(1.0f / 60.0f);
+    for (int i = 1; i <= 3; ++i) {
+        hand.SetAnchoredPosition({10.0f * static_cast<float>(i), 0.0f}); // an endless tween on a hidden element
+        hand.SetSizeDelta({50.0f + static_cast<float>(i), 50.0f});
+        EXPECT_FALSE(UiTree::Layout(m_Scene)) << "a hidden element's changes made the pass walk";
+    }
+    panel.SetSizeDelta({600, 400}); // hidden too
+    panel.GetObject().SetActive(true);
+    hand.SetAnchors({1, 1}, {1, 1});
+    m_Scene.Frame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(hand.GetObject().LocalPosition().x, 330.0f);
+}
+
 class RootCanvases : public test::UiScene {};
 
 TEST_F(RootCanvases, FollowCanvasesThatComeGoAndChangeOrder) {
