@@ -70,7 +70,8 @@ constexpr int kRawSettleSteps = 1500;
 // with game time.
 class MatchBoard {
 public:
-    MatchBoard() {
+    // `raiseLine` lifts the warning line above the box, so that no board ends the match.
+    explicit MatchBoard(const bool raiseLine = true) {
         Time::Reset();
         Timers::CancelAll();
         Input::Reset();
@@ -92,7 +93,7 @@ public:
         Frame();
         GameDataManager::Instance().loadFinish.SetValue(1);
         m_Scene.AddSystem(FramePhase::FixedStep, [this] { ++m_Steps; });
-        if (Object* line = GameManager::Instance().Warningline()) {
+        if (Object* line = GameManager::Instance().Warningline(); line != nullptr && raiseLine) {
             const Vec3 at = line->Position();
             line->SetPosition({at.x, kRaisedLineY, at.z});
         }
@@ -254,7 +255,8 @@ void BM_SettledMatchFrameVsBareBox2D(benchmark::State& state) {
     const bool keepMergeHandler = state.range(1) != 0;
     MatchBoard board;
     std::string error;
-    if (!board.Fill(count, keepMergeHandler, error) || (keepMergeHandler && MatchBoard::OnBoard() != count)) {
+    const bool filled = board.Fill(count, keepMergeHandler, error);
+    if (!filled || (keepMergeHandler && MatchBoard::OnBoard() != count)) {
         if (error.empty()) error = "the board did not keep " + std::to_string(count) + " fruits with merges on";
         state.SkipWithError(error.c_str());
         for (auto _ : state) {
@@ -316,6 +318,89 @@ BENCHMARK(BM_SettledMatchFrameVsBareBox2D)
     ->Args({200, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kRounds);
+
+// The scripted ten-minute match of tools/make-match-scenario (a returning
+// player dropping a fruit every second, each aimed at another place across the
+// box; frames counted from the loaded match), played in-process with the
+// warning line where the game has it. In the same frames: Box2D's own step,
+// our physics layer's whole step (poses in and out, contact reports) and the
+// whole update (Scene::Frame). Only frames that ran exactly one step count.
+struct ScriptedDrop {
+    int at;
+    float x;
+};
+
+std::vector<ScriptedDrop> TenMinuteScript(const int lastFrame) {
+    std::vector<ScriptedDrop> drops;
+    long long seed = 20260101;
+    for (int f = 70; f + 6 <= lastFrame; f += 60) {
+        seed = (seed * 16807) % 2147483647;
+        drops.push_back({f, static_cast<float>(120 + seed % 841)});
+    }
+    return drops;
+}
+
+void BM_ScriptedMatchSteps(benchmark::State& state) {
+    constexpr int kMatchFrames = 36'000; // ten minutes at 60 frames a second
+    constexpr float kPointerY = 700.0f; // top-left frame pixels, as the script has it
+    const std::vector<ScriptedDrop> script = TenMinuteScript(kMatchFrames);
+    std::vector<double> box2d;
+    std::vector<double> layer;
+    std::vector<double> update;
+    double box2dTotal = 0.0;
+    double layerTotal = 0.0;
+    double updateTotal = 0.0;
+    double allFrames = 0.0;
+    int fruits = 0;
+    for (auto _ : state) {
+        MatchBoard board(false);
+        PhysicsWorld& world = PhysicsWorld::Of(board.GetScene());
+        world.SetMeasureSteps(true);
+        float x = 540.0f;
+        std::size_t next = 0;
+        for (int frame = 0; frame < kMatchFrames; ++frame) {
+            if (next < script.size()) {
+                const ScriptedDrop& drop = script[next];
+                const float target = drop.x;
+                if (frame == drop.at) Input::FeedPress(x, kPointerY);
+                if (frame == drop.at + 2) Input::FeedMove(std::floor((x + target) / 2.0f), kPointerY);
+                if (frame == drop.at + 4) Input::FeedMove(target, kPointerY);
+                if (frame == drop.at + 6) {
+                    Input::FeedRelease(target, kPointerY);
+                    x = target;
+                    ++next;
+                }
+            }
+            const long before = board.Steps();
+            const auto start = Clock::now();
+            board.Frame();
+            const double cost = Micros(start);
+            allFrames += cost;
+            if (board.Steps() != before + 1) continue;
+            const PhysicsWorld::StepTiming& step = world.LastStep();
+            box2d.push_back(step.box2dMicros);
+            layer.push_back(step.layerMicros);
+            update.push_back(cost);
+            box2dTotal += step.box2dMicros;
+            layerTotal += step.layerMicros;
+            updateTotal += cost;
+        }
+        fruits = MatchBoard::OnBoard();
+        world.SetMeasureSteps(false);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["fruits_at_end"] = fruits;
+    state.counters["step_frames"] = static_cast<double>(box2d.size()) / iterations;
+    state.counters["box2d_step_median_us"] = Median(box2d);
+    state.counters["layer_step_median_us"] = Median(layer);
+    state.counters["update_median_us"] = Median(update);
+    state.counters["layer_ratio_medians"] = Median(layer) / Median(box2d);
+    state.counters["update_ratio_medians"] = Median(update) / Median(box2d);
+    state.counters["layer_ratio_totals"] = layerTotal / box2dTotal;
+    state.counters["update_ratio_totals"] = updateTotal / box2dTotal;
+    state.counters["frame_mean_us"] = allFrames / (iterations * kMatchFrames);
+}
+BENCHMARK(BM_ScriptedMatchSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace lumora

@@ -2,7 +2,7 @@
 // committed when it returns), against baselines measured in the same process:
 // a raw prepared SQLite upsert with the same pragmas, and the memory store.
 // Each run makes 10,000 writes, times every one and reports the per-write
-// median and 99th percentile (µs) as counters; run with
+// median, mean, 99th percentile and worst (µs) as counters; run with
 // --benchmark_repetitions=5 for stable figures.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ lumora::PrefsOptions Options(const lumora::Durability durability) {
     return options;
 }
 
-// Times each of count writes and reports median and p99 in microseconds.
+// Times each of count writes and reports median, mean, p99 and worst in microseconds.
 void TimeWrites(benchmark::State& state, const int count, const std::function<void(int)>& write) {
     std::vector<double> micros;
     micros.reserve(static_cast<std::size_t>(count));
@@ -71,6 +72,8 @@ void TimeWrites(benchmark::State& state, const int count, const std::function<vo
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["mean_us"] = std::accumulate(micros.begin(), micros.end(), 0.0) / static_cast<double>(micros.size());
+    state.counters["max_us"] = micros.back();
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
 }
 

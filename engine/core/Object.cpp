@@ -118,13 +118,28 @@ Vec3 Object::InverseTransformPoint(const Vec3 world) const {
 Vec3 Object::Position() const { return m_Parent != nullptr ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
 
 void Object::SetPosition(const Vec3 position) {
-    m_LocalPosition = m_Parent != nullptr ? m_Parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(m_Parent != nullptr ? m_Parent->InverseTransformPoint(position) : position);
 }
 
 float Object::Rotation() const { return m_Parent != nullptr ? m_Parent->Rotation() + m_LocalRotation : m_LocalRotation; }
 
 void Object::SetRotation(const float degrees) {
-    m_LocalRotation = m_Parent != nullptr ? degrees - m_Parent->Rotation() : degrees;
+    SetLocalRotation(m_Parent != nullptr ? degrees - m_Parent->Rotation() : degrees);
+}
+
+std::uint64_t Object::s_TransformClock = 0;
+
+void Object::TouchTransform() {
+    m_TransformStamp = ++s_TransformClock;
+    // A hidden element is placed once shown (activation changes the hierarchy version).
+    if (m_TransformWatched && m_Scene != nullptr && ActiveInHierarchy()) m_Scene->NoteWatchedTransform(s_TransformClock);
+}
+
+bool Object::TransformChangedSince(const std::uint64_t clock) const {
+    for (const Object* o = this; o != nullptr; o = o->m_Parent) {
+        if (o->m_TransformStamp > clock) return true;
+    }
+    return false;
 }
 
 Vec3 Object::LossyScale() const {

@@ -3,6 +3,7 @@
 // (position, rotation about z in degrees, scale) and components by type.
 // The scene owns every object; game code holds Ref<Object> or plain pointers
 // within one call.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,11 +90,20 @@ public:
 
     // Local transform.
     [[nodiscard]] Vec3 LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vec3 position) { m_LocalPosition = position; }
+    void SetLocalPosition(Vec3 position) {
+        if (position != m_LocalPosition) TouchTransform();
+        m_LocalPosition = position;
+    }
     [[nodiscard]] float LocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(float degrees) { m_LocalRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        if (degrees != m_LocalRotation) TouchTransform();
+        m_LocalRotation = degrees;
+    }
     [[nodiscard]] Vec3 LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(Vec3 scale) { m_LocalScale = scale; }
+    void SetLocalScale(Vec3 scale) {
+        if (scale != m_LocalScale) TouchTransform();
+        m_LocalScale = scale;
+    }
     // World transform.
     [[nodiscard]] Vec3 Position() const;
     void SetPosition(Vec3 position);
@@ -102,6 +112,19 @@ public:
     [[nodiscard]] Vec3 LossyScale() const;
     [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
     [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // Transform change stamps. Every change of a local transform (or of the
+    // parent) takes the next value of one process-wide clock, so a reader that
+    // noted TransformClock() can tell, by walking only the parent chain,
+    // whether the world transform may have changed since.
+    [[nodiscard]] static std::uint64_t TransformClock() { return s_TransformClock; }
+    [[nodiscard]] std::uint64_t TransformStamp() const { return m_TransformStamp; }
+    // True when this object or an ancestor changed its transform after `clock`.
+    [[nodiscard]] bool TransformChangedSince(std::uint64_t clock) const;
+    // Objects whose own transform the UI lays out report its changes, while
+    // active in the hierarchy, to their scene (Scene::WatchedTransformVersion),
+    // so that an unchanged UI is not walked.
+    void SetTransformWatched(const bool watched) { m_TransformWatched = watched; }
 
     // Components.
     template <typename T, typename... Args>
@@ -159,6 +182,9 @@ private:
     static bool IsComponentDestroyed(const Component& component);
     // Called whenever a component is added, marked destroyed or removed.
     void ForgetLookups() const { m_Lookups.clear(); }
+    void TouchTransform();
+
+    static std::uint64_t s_TransformClock;
 
     struct TypeLookup {
         const std::type_info* type;
@@ -174,6 +200,8 @@ private:
     Vec3 m_LocalPosition{};
     float m_LocalRotation = 0.0f;
     Vec3 m_LocalScale{1.0f, 1.0f, 1.0f};
+    std::uint64_t m_TransformStamp = 0;
+    bool m_TransformWatched = false;
     bool m_ActiveSelf = true;
     bool m_Destroyed = false;
     bool m_Persistent = false;

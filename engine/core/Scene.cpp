@@ -10,11 +10,13 @@
 namespace lumora {
 namespace {
 Scene* s_Current = nullptr;
+std::uint64_t s_HierarchyClock = 0;
 constexpr int kMaxFixedStepsPerFrame = 8; // keeps a long stall from spiralling
 constexpr double kTimeEpsilon = 1e-5;
 } // namespace
 
 Scene::Scene() {
+    Restructured();
     if (s_Current == nullptr) s_Current = this;
 }
 
@@ -27,7 +29,10 @@ Scene& Scene::Current() { return *s_Current; }
 bool Scene::HasCurrent() { return s_Current != nullptr; }
 void Scene::SetCurrent(Scene* scene) { s_Current = scene; }
 
+void Scene::Restructured() { m_HierarchyVersion = ++s_HierarchyClock; }
+
 Object& Scene::CreateObject(std::string name, Object* parent) {
+    Restructured();
     auto object = std::make_shared<Object>(std::move(name));
     object->m_Scene = this;
     Object& ref = *object;
@@ -43,12 +48,14 @@ Object& Scene::CreateObject(std::string name, Object* parent) {
 void Scene::Destroy(Object* object) {
     if (object == nullptr || object->m_Destroyed) return;
     object->m_Destroyed = true;
+    Restructured();
     m_DestroyQueue.push_back(object);
 }
 
 void Scene::Destroy(Component* component) {
     if (component == nullptr || component->m_Destroyed) return;
     component->m_Destroyed = true;
+    Restructured();
     if (component->m_Object != nullptr) component->m_Object->ForgetLookups();
     m_ComponentDestroyQueue.push_back(component);
 }
@@ -119,6 +126,7 @@ void Scene::LoadSceneNow(const std::string& name) {
 // ---- life cycle ----------------------------------------------------------
 
 void Scene::OnAttached(Component& component) {
+    Restructured();
     if (component.HasFrameHooks() && component.WantsUpdate()) m_Behaviours.push_back(&component);
     if (!component.m_Object->ActiveInHierarchy()) return; // Awake waits for activation
     component.m_Awoken = true;
@@ -166,6 +174,7 @@ void Scene::DeactivateTree(Object& object) {
 }
 
 void Scene::OnActivationChanged(Object& object, const bool wasActive) {
+    Restructured();
     const bool isActive = object.ActiveInHierarchy();
     if (isActive == wasActive) return;
     if (isActive) {
@@ -176,6 +185,7 @@ void Scene::OnActivationChanged(Object& object, const bool wasActive) {
 }
 
 void Scene::OnComponentEnabledChanged(Component& component) {
+    Restructured();
     if (!component.m_Object->ActiveInHierarchy()) return;
     if (component.m_Enabled && !component.m_EnabledCalled) {
         if (!component.m_Awoken) {
@@ -219,7 +229,9 @@ void Scene::Reparent(Object& object, Object* parent, const bool worldPositionSta
     const float worldRotation = object.Rotation();
     auto owned = Detach(object);
     if (!owned) return;
+    Restructured();
     object.m_Parent = parent;
+    object.TouchTransform(); // its world transform follows another parent now
     if (parent != nullptr) {
         parent->m_Children.push_back(std::move(owned));
         object.m_Persistent = false;
@@ -237,6 +249,7 @@ void Scene::MoveSibling(Object& object, const std::size_t index) {
     auto& list = SiblingsOf(object);
     auto owned = Detach(object);
     if (!owned) return;
+    Restructured();
     const std::size_t at = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
 }
@@ -258,6 +271,7 @@ void Scene::DestroyComponentNow(Component& component) {
 }
 
 void Scene::DestroyNow(Object& object) {
+    Restructured();
     object.m_Destroyed = true;
     const bool active = object.ActiveInHierarchy();
     const auto components = object.m_Components;

@@ -12,6 +12,7 @@
 //   LateUpdate, PostLateUpdate systems (tweens, UI layout)
 //   pending scene load
 // Drawing happens after the frame, by the host.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -81,6 +82,15 @@ public:
     [[nodiscard]] std::size_t RoutineCount() const { return m_Routines.size(); }
     [[nodiscard]] std::size_t ComponentCount() const { return m_Behaviours.size(); }
 
+    // Change marks for caches over the scene (the UI's root canvases and layout).
+    // The hierarchy version changes whenever objects or components come, go,
+    // move in the hierarchy, change order, activation or enabling; values are
+    // never reused, not even by another scene.
+    [[nodiscard]] std::uint64_t HierarchyVersion() const { return m_HierarchyVersion; }
+    // The transform clock of the last change to a watched object's transform.
+    [[nodiscard]] std::uint64_t WatchedTransformVersion() const { return m_WatchedTransformVersion; }
+    void NoteWatchedTransform(const std::uint64_t clock) { m_WatchedTransformVersion = clock; }
+
 private:
     void RunSystems(FramePhase phase);
     void RunStarts();
@@ -94,6 +104,7 @@ private:
     std::shared_ptr<Object> Detach(Object& object);
     std::vector<std::shared_ptr<Object>>& SiblingsOf(const Object& object);
     void CompactBehaviours();
+    void Restructured();
 
     std::vector<std::shared_ptr<Object>> m_Roots;
     std::vector<Component*> m_Behaviours; // registration order; nulls compacted after phases
@@ -117,6 +128,8 @@ private:
     bool m_HasPendingLoad = false;
     double m_FixedAccumulator = 0.0;
     bool m_BehavioursDirty = false;
+    std::uint64_t m_HierarchyVersion = 0;
+    std::uint64_t m_WatchedTransformVersion = 0;
 };
 
 } // namespace lumora

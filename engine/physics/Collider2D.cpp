@@ -121,6 +121,7 @@ b2Body& Collider2D::EnsureOwnBody(PhysicsWorld& world) {
 
 void Collider2D::CreateFixture(b2Body& body) {
     m_AppliedScale = WorldScaleOf(GetObject());
+    m_ScaleClock = Object::TransformClock();
     b2CircleShape circle;
     b2PolygonShape box;
     b2Shape& shape = Kind() == ShapeKind::Circle ? static_cast<b2Shape&>(circle) : static_cast<b2Shape&>(box);
@@ -172,8 +173,12 @@ void Collider2D::ApplyMaterial() {
 
 void Collider2D::SyncBeforeStep() {
     if (m_Fixture == nullptr) return;
-    const Vec2 scale = WorldScaleOf(GetObject());
-    if (!(scale == m_AppliedScale)) Reshape(scale);
+    // The world scale is recomputed only when a transform on the parent chain changed.
+    if (GetObject().TransformChangedSince(m_ScaleClock)) {
+        m_ScaleClock = Object::TransformClock();
+        const Vec2 scale = WorldScaleOf(GetObject());
+        if (!(scale == m_AppliedScale)) Reshape(scale);
+    }
     ApplyMaterial();
     if (m_OwnBody != nullptr) m_OwnPose.PushIfMoved(GetObject(), *m_OwnBody);
 }

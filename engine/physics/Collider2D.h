@@ -81,6 +81,7 @@ private:
     Vec2 m_Offset;
     float m_Density = 1.0f;
     Vec2 m_AppliedScale{1.0f, 1.0f};
+    std::uint64_t m_ScaleClock = 0; // transform clock when the world scale was last compared
     std::uint64_t m_AppliedMaterial = 0; // version of the material values in the fixture; 0 = defaults
     SyncedPose m_OwnPose;
 };

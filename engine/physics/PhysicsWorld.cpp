@@ -4,6 +4,7 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -73,11 +74,19 @@ void PhysicsWorld::Step(const float seconds) {
         return;
     }
     m_Stepping = true;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = m_Measure ? Clock::now() : Clock::time_point{};
     for (Rigidbody2D* body : m_Bodies) body->SyncBeforeStep();
     for (Collider2D* collider : m_Colliders) collider->SyncBeforeStep();
+    const Clock::time_point box2dStart = m_Measure ? Clock::now() : Clock::time_point{};
     m_World->Step(seconds, kVelocityIterations, kPositionIterations);
+    const Clock::time_point box2dEnd = m_Measure ? Clock::now() : Clock::time_point{};
     for (Rigidbody2D* body : m_Bodies) body->SyncAfterStep();
     m_Contacts->Deliver();
+    if (m_Measure) {
+        const auto micros = [](const Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+        m_LastStep = {micros(Clock::now() - start), micros(box2dEnd - box2dStart)};
+    }
     m_Stepping = false;
 }
 

@@ -46,6 +46,15 @@ public:
     // two steps, `fraction` of the way (the frame's time past the last step).
     void ShowBetweenSteps(float fraction);
 
+    // Timing of the last step, kept only while measuring (benchmarks): the
+    // whole step of this layer and Box2D's own step inside it.
+    struct StepTiming {
+        double layerMicros = 0.0;
+        double box2dMicros = 0.0;
+    };
+    void SetMeasureSteps(const bool measure) { m_Measure = measure; }
+    [[nodiscard]] const StepTiming& LastStep() const { return m_LastStep; }
+
     [[nodiscard]] std::size_t BodyCount() const;
     [[nodiscard]] std::size_t TouchingCount() const;
     // The Box2D world itself, for tools and measurements.
@@ -65,6 +74,8 @@ private:
     std::vector<Rigidbody2D*> m_Bodies;
     std::vector<Collider2D*> m_Colliders;
     bool m_Stepping = false;
+    bool m_Measure = false;
+    StepTiming m_LastStep;
 };
 
 } // namespace lumora

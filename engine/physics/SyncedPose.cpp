@@ -10,6 +10,8 @@
 namespace lumora {
 
 bool SyncedPose::PushIfMoved(const Object& object, b2Body& body) {
+    if (m_Valid && !object.TransformChangedSince(m_Clock)) return false;
+    m_Clock = Object::TransformClock();
     const Vec3 position = object.Position();
     const float rotation = object.Rotation();
     if (m_Valid && position == m_Position && rotation == m_Rotation) return false;
@@ -45,6 +47,7 @@ void SyncedPose::Store(const Object& object) {
     m_Position = object.Position();
     m_Rotation = object.Rotation();
     m_Valid = true;
+    m_Clock = Object::TransformClock();
 }
 
 } // namespace lumora

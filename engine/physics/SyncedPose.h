@@ -1,7 +1,11 @@
 #pragma once
 // The pose last exchanged between an object and its Box2D body: the object is
 // pushed to the body only when game code has moved it since, and the body's
-// pose is written back after a step.
+// pose is written back after a step. Whether it moved is first asked of the
+// transform change stamps of the object and its parents, so that an untouched
+// object costs no world-pose computation.
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 class b2Body;
@@ -23,6 +27,7 @@ public:
 
 private:
     Vec3 m_Position;
+    std::uint64_t m_Clock = 0; // the transform clock when the pose was last compared or written
     float m_Rotation = 0.0f;
     bool m_Valid = false;
     bool m_Rejected = false; // the object holds a non-finite pose, already logged

@@ -4,9 +4,20 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace lumora {
+
+Canvas::Canvas() { CanvasRegistry::Add(*this); }
+
+Canvas::~Canvas() { CanvasRegistry::Remove(*this); }
+
+void Canvas::SetSortingOrder(const int order) {
+    if (order == m_SortingOrder) return;
+    m_SortingOrder = order;
+    CanvasRegistry::Changed();
+}
 
 void Canvas::Awake() {
     RectTransform::Ensure(GetObject());

@@ -27,8 +27,13 @@ public:
     void SetMatchWidthOrHeight(float match);
     // Used by ConstantPixelSize.
     void SetConstantScaleFactor(float factor);
+    Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas() override;
+
     [[nodiscard]] int SortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(const int order) { m_SortingOrder = order; }
+    void SetSortingOrder(int order);
 
     // Pixels per canvas unit (1 for a canvas under another canvas).
     [[nodiscard]] float ScaleFactor() const;

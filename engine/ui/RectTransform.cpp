@@ -8,6 +8,18 @@
 
 namespace lumora {
 
+std::uint64_t RectTransform::s_LayoutVersion = 0;
+
+void RectTransform::Changed() const {
+    if (ObjectPtr() == nullptr || GetObject().ActiveInHierarchy()) ++s_LayoutVersion;
+}
+
+void RectTransform::SetDriven(const bool driven) {
+    if (driven == m_Driven) return;
+    m_Driven = driven;
+    Changed();
+}
+
 RectTransform& RectTransform::Ensure(Object& object) {
     if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
     return object.AddComponent<RectTransform>();
@@ -40,8 +52,10 @@ Vec2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::Sync() const {
-    if (m_Driven) return;
     Object& object = GetObject();
+    // From its first placement on, a move of the element tells the layout pass.
+    object.SetTransformWatched(true);
+    if (m_Driven) return;
     const Vec3 local = object.LocalPosition();
     const Vec2 reference = AnchorReference();
     // First placement keeps where the object already is; later, a position
@@ -74,50 +88,54 @@ Vec2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(const Vec2 position) {
     Sync(); // adopt a pending direct move first, so that it does not override this one
+    if (position == m_AnchoredPosition) return;
+    Changed();
     m_AnchoredPosition = position;
     Sync();
 }
 
 // Changes that move the anchor point keep the anchored position.
-void RectTransform::SetAnchorMin(const Vec2 anchor) {
-    Sync();
-    m_AnchorMin = anchor;
-    Sync();
-}
+void RectTransform::SetAnchorMin(const Vec2 anchor) { SetAnchors(anchor, m_AnchorMax); }
 
-void RectTransform::SetAnchorMax(const Vec2 anchor) {
-    Sync();
-    m_AnchorMax = anchor;
-    Sync();
-}
+void RectTransform::SetAnchorMax(const Vec2 anchor) { SetAnchors(m_AnchorMin, anchor); }
 
 void RectTransform::SetAnchors(const Vec2 min, const Vec2 max) {
+    if (min == m_AnchorMin && max == m_AnchorMax) return;
     Sync();
+    Changed();
     m_AnchorMin = min;
     m_AnchorMax = max;
     Sync();
 }
 
 void RectTransform::SetPivot(const Vec2 pivot) {
+    if (pivot == m_Pivot) return;
     Sync();
+    Changed();
     m_Pivot = pivot;
     Sync();
 }
 
-void RectTransform::SetSizeDelta(const Vec2 size) { m_SizeDelta = size; }
+void RectTransform::SetSizeDelta(const Vec2 size) {
+    if (size == m_SizeDelta) return;
+    m_SizeDelta = size;
+    Changed();
+}
 
 void RectTransform::SetSizeWithCurrentAnchors(const bool vertical, const float size) {
     const UiRect parent = ParentRect();
+    Vec2 delta = m_SizeDelta;
     if (vertical) {
-        m_SizeDelta.y = size - (m_AnchorMax.y - m_AnchorMin.y) * parent.height;
+        delta.y = size - (m_AnchorMax.y - m_AnchorMin.y) * parent.height;
     } else {
-        m_SizeDelta.x = size - (m_AnchorMax.x - m_AnchorMin.x) * parent.width;
+        delta.x = size - (m_AnchorMax.x - m_AnchorMin.x) * parent.width;
     }
+    SetSizeDelta(delta);
 }
 
 void RectTransform::Stretch() {
     SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    m_SizeDelta = {};
+    SetSizeDelta({});
     SetAnchoredPosition({});
 }
 

@@ -11,6 +11,7 @@
 // rectangle changes or the element moves to another parent, and the object is
 // placed again when read, drawn or hit-tested.
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -70,12 +71,21 @@ public:
     // Places this element (its parent assumed placed) at its anchored position.
     void Sync() const;
     // Driven elements (a root canvas) are placed by their driver.
-    void SetDriven(bool driven) { m_Driven = driven; }
+    void SetDriven(bool driven);
     [[nodiscard]] bool Driven() const { return m_Driven; }
 
     [[nodiscard]] bool WantsUpdate() const override { return false; }
 
+    // Bumped by every change of the anchors, pivot, size or anchored position of
+    // an element that is active in the hierarchy, so that the layout pass can
+    // tell when it has nothing to do (an inactive element is placed once it is
+    // shown: activation changes the scene's hierarchy version).
+    [[nodiscard]] static std::uint64_t LayoutVersion() { return s_LayoutVersion; }
+
 private:
+    void Changed() const;
+    static std::uint64_t s_LayoutVersion;
+
     [[nodiscard]] UiRect ParentRect() const;
     [[nodiscard]] Vec2 AnchorReference() const;
     [[nodiscard]] Vec2 SizeIn(const UiRect& parent) const;

@@ -57,12 +57,28 @@ void UIEventSystem::Reset() {
     m_ClickTarget.Reset();
     m_DragTarget.Reset();
     m_Hovered.Reset();
+    m_HasLastHit = false;
+}
+
+Object* UIEventSystem::HitUnder(const Scene& scene, const Vec2 position, const bool pressedOrReleased) {
+    Object* last = m_LastHit.Get();
+    const bool lastGone = last != nullptr && last->IsDestroyed();
+    if (m_HasLastHit && !pressedOrReleased && !lastGone && position == m_LastHitPosition &&
+        scene.HierarchyVersion() == m_LastHitHierarchy) {
+        return last;
+    }
+    Graphic* graphic = UIRaycaster::Raycast(scene, position);
+    Object* hit = graphic != nullptr ? &graphic->GetObject() : nullptr;
+    m_LastHit = hit;
+    m_LastHitPosition = position;
+    m_LastHitHierarchy = scene.HierarchyVersion();
+    m_HasLastHit = true;
+    return hit;
 }
 
 void UIEventSystem::Process(const Scene& scene) {
     const Vec2 position = Input::PointerPosition();
-    Graphic* graphic = UIRaycaster::Raycast(scene, position);
-    Object* hit = graphic != nullptr ? &graphic->GetObject() : nullptr;
+    Object* hit = HitUnder(scene, position, Input::PointerPressed() || Input::PointerReleased());
     Hover(hit, position);
     if (Input::PointerPressed()) {
         Press(hit, position);

@@ -3,7 +3,12 @@
 // been read: down on the handler under the press, up on that same handler,
 // click when the release lands on the same click handler as the press (and no
 // drag began), enter and exit as the pointer moves over handlers, and drags
-// once a held pointer has moved DragThreshold() pixels.
+// once a held pointer has moved DragThreshold() pixels. The UI is raycast
+// again only when the pointer moved, pressed or released, or the scene's
+// hierarchy changed (an element appeared, went or was hidden under it);
+// otherwise the last answer stands.
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -24,6 +29,7 @@ public:
     [[nodiscard]] bool Dragging() const { return m_Dragging; }
 
 private:
+    [[nodiscard]] Object* HitUnder(const Scene& scene, Vec2 position, bool pressedOrReleased);
     void Hover(Object* hit, Vec2 position);
     void Press(Object* hit, Vec2 position);
     void Move(Object* hit, Vec2 position);
@@ -37,6 +43,11 @@ private:
     Ref<Object> m_ClickTarget; // click handler under the press
     Ref<Object> m_DragTarget;  // drag handler under the press
     Ref<Object> m_Hovered;     // enter handler under the pointer
+    // The last raycast: what it hit, where and over which hierarchy.
+    Ref<Object> m_LastHit;
+    Vec2 m_LastHitPosition{};
+    std::uint64_t m_LastHitHierarchy = 0;
+    bool m_HasLastHit = false;
 };
 
 } // namespace lumora

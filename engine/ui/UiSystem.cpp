@@ -34,7 +34,7 @@ void UiSystem::Install(Scene& scene) {
     auto events = std::make_shared<UIEventSystem>();
     Scene* target = &scene;
     scene.AddSystem(FramePhase::PreUpdate, [events, target] { events->Process(*target); });
-    scene.AddSystem(FramePhase::PostLateUpdate, [target] { UiTree::Layout(*target); });
+    scene.AddSystem(FramePhase::PostLateUpdate, [target] { (void)UiTree::Layout(*target); });
     Registry().push_back({&scene, events});
 }
 

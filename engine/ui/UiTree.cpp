@@ -1,24 +1,19 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 
 namespace lumora {
 namespace {
-
-void FindRootCanvases(const Object& object, std::vector<Canvas*>& out) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) {
-        out.push_back(canvas); // canvases below it belong to its tree
-        return;
-    }
-    for (const auto& child : object.Children()) FindRootCanvases(*child, out);
-}
 
 std::optional<UiRect> Intersect(const std::optional<UiRect>& a, const UiRect& b) {
     if (!a) return b;
@@ -58,17 +53,13 @@ struct Walker {
 
 } // namespace
 
-std::vector<Canvas*> UiTree::RootCanvases(const Scene& scene) {
-    std::vector<Canvas*> canvases;
-    for (const auto& root : scene.Roots()) FindRootCanvases(*root, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-    return canvases;
-}
+std::vector<Canvas*> UiTree::RootCanvases(const Scene& scene) { return CanvasRegistry::RootCanvases(scene); }
 
 void UiTree::Visit(const Scene& scene, const Visitor& visitor, const ClipHook& clipHook) {
     const Walker walker{&visitor, &clipHook};
-    for (Canvas* canvas : RootCanvases(scene)) {
+    // A copy: a visitor may add or remove canvases.
+    const std::vector<Canvas*> roots = CanvasRegistry::RootCanvases(scene);
+    for (Canvas* canvas : roots) {
         canvas->Refresh();
         const Object& object = canvas->GetObject();
         // Groups above a root canvas (on plain parents) still count.
@@ -78,6 +69,38 @@ void UiTree::Visit(const Scene& scene, const Visitor& visitor, const ClipHook& c
     }
 }
 
-void UiTree::Layout(const Scene& scene) { Visit(scene, {}); }
+namespace {
+
+// What the last layout pass of a scene saw; an equal mark means nothing to place.
+struct LayoutMark {
+    std::uint64_t hierarchy = 0;
+    std::uint64_t watchedTransforms = 0;
+    std::uint64_t rects = 0;
+    std::uint64_t canvases = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    friend bool operator==(const LayoutMark&, const LayoutMark&) = default;
+};
+
+LayoutMark MarkOf(const Scene& scene) {
+    return {scene.HierarchyVersion(), scene.WatchedTransformVersion(), RectTransform::LayoutVersion(),
+            CanvasRegistry::Version(), Screen::Width(), Screen::Height()};
+}
+
+std::unordered_map<const Scene*, LayoutMark>& LayoutMarks() {
+    static std::unordered_map<const Scene*, LayoutMark> marks;
+    return marks;
+}
+
+} // namespace
+
+bool UiTree::Layout(const Scene& scene) {
+    LayoutMark& last = LayoutMarks()[&scene];
+    if (last == MarkOf(scene)) return false;
+    Visit(scene, {});
+    // Taken after the pass: the placements it wrote are its own, not changes.
+    last = MarkOf(scene);
+    return true;
+}
 
 } // namespace lumora

@@ -31,8 +31,11 @@ public:
 
     [[nodiscard]] static std::vector<Canvas*> RootCanvases(const Scene& scene);
     static void Visit(const Scene& scene, const Visitor& visitor, const ClipHook& clipHook = {});
-    // Places every element of the scene's UI (the per-frame layout pass).
-    static void Layout(const Scene& scene);
+    // Places every element of the scene's UI (the per-frame layout pass), when
+    // anything it depends on changed since its last pass: the hierarchy
+    // (objects, components, activation, order), a placed element's transform,
+    // a RectTransform's settings, a canvas, the screen size. True if it walked.
+    static bool Layout(const Scene& scene);
 };
 
 } // namespace lumora

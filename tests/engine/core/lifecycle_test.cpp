@@ -105,6 +105,30 @@ TEST_F(LifecycleTest, ReferencesReadAbsentOnceDestructionTakesEffect) {
     EXPECT_EQ(ref.Get(), nullptr);
 }
 
+// A component whose Component part does not sit at the start of the object.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+class LateBase : public Tagged, public Component {};
+
+TEST_F(LifecycleTest, ReferencesConvertedAndCopiedReadTheSameTargetUntilItGoes) {
+    Object& o = Object::Create("host");
+    LateBase& late = o.AddComponent<LateBase>();
+    const Ref<LateBase> ref(&late);
+    const Ref<Component> base = ref;
+    EXPECT_EQ(ref.Get(), &late);
+    EXPECT_EQ(base.Get(), static_cast<Component*>(&late)) << "the converted reference lost the base's offset";
+    Ref<Component> copy = base;
+    copy.Reset();
+    EXPECT_EQ(copy.Get(), nullptr);
+    EXPECT_EQ(base.Get(), static_cast<Component*>(&late));
+    Object::Destroy(&o);
+    m_Scene.FlushDestroyed();
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(base.Get(), nullptr);
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
     Object& o = Object::Create("a");
     auto& r = o.AddComponent<Recorder>();
