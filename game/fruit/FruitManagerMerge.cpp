@@ -24,6 +24,7 @@
 #include "game/fruit/special/CollectionControl.h"
 #include "game/fruit/special/SpecialFruitManager.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
+#include "game/userinfo/UserInfoManager.h"
 
 namespace lumora {
 namespace {
@@ -36,10 +37,8 @@ constexpr float kDurianReportDelay = 0.5f;
 const char* TrueFalse(const bool value) { return value ? "True" : "False"; }
 
 // The user-info manager's `newflag` (bit 3 of the user record's flag): while it
-// is set the guide's durian opens no new-player gift. Until that manager exists
-// no user record is known, so it reads false.
-// Still to be wired: UserInfoManager::Instance().newflag (user-info manager)
-bool UserNewFlag() { return false; }
+// is set the guide's durian opens no new-player gift. False until a user record arrives.
+bool UserNewFlag() { return UserInfoManager::Instance().NewFlag(); }
 
 bool Alive(const Ref<Fruit>& fruit) {
     return fruit && !fruit->IsDestroyed() && !fruit->GetObject().IsDestroyed();

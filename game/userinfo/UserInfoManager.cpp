@@ -15,12 +15,14 @@
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/loading/LoadingPopUp.h"
+#include "game/popups/video/VideoPopUP.h"
 #include "game/sdk/VelquinAdverManager.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/server/GameInterfaceSceneConst.h"
 #include "game/server/PopupRecords.h"
 #include "game/server/SDKInterfaceCallBackConst.h"
 #include "game/server/ServerAnswer.h"
+#include "game/ui/money/MoneyFormat.h"
 
 namespace lumora {
 namespace {
@@ -36,6 +38,13 @@ void LogUnreadable(const char* handler, const std::string& problem) {
 }
 
 bool VideoPopupOpen() { return PopManager::Instance().IsRegistered(PopType::VideoPopUP); }
+
+// The reward video popup on screen, or nullptr.
+VideoPopUP* OpenVideoPopup() { return VideoPopupOpen() ? VideoPopUP::Instance() : nullptr; }
+
+void CloseVideoPopup() {
+    if (VideoPopUP* popup = OpenVideoPopup()) popup->OnClose();
+}
 
 void HidePopLoadingView() { PopManager::Instance().HidePopLoadingView(); }
 
@@ -174,6 +183,7 @@ void UserInfoManager::ApplyUserRecord(const UseInfo& info) {
         data.firstAchievement.SetValue(true);
     }
     if (info.goods) data.RP.SetValue(info.goods->name);
+    MoneyFormat::SetUserDecimals(info.decimals);
     flag = IsThirdBitOne(info.flag, kFlagBit);
     newflag = IsThirdBitOne(info.flag, kNewFlagBit);
 }
@@ -268,7 +278,7 @@ void UserInfoManager::AddPrem(const std::string& json) {
             // The code decides, not a digit run that a time stamp may also hold.
             if (refusal.record->NeedsHumanVerification()) {
                 VelquinCurrentcyAdSingle().showVerify();
-                // Still to be wired: hide the open reward video popup's waiting indicator (reward video popup)
+                if (VideoPopUP* popup = OpenVideoPopup()) popup->SetActiveServerRebackLoading(false);
             } else if (refusal.record->RefusedForToday()) {
                 PopManager::Instance().Show(PopType::HumanMachineFailed_Tomorrow, {std::int32_t{1}});
             }
@@ -307,8 +317,7 @@ void UserInfoManager::OpenRewardScreen(const PremData& prem) {
         ShowRewardPopup("DOUBEL", prem.random, false, prem);
         return;
     }
-    // Still to be wired: VideoPopUP::m_maxCoin != 0 || VideoPopUP::m_openvideopop (reward video popup)
-    if (withDrawRebatesGoodId > 0) {
+    if (VideoPopUP::m_maxCoin != 0 || VideoPopUP::m_openvideopop || withDrawRebatesGoodId > 0) {
         ShowRewardPopup("COLLECT", "", true, prem);
         return;
     }
@@ -320,7 +329,7 @@ void UserInfoManager::OnHumanMachineVerificationFinish(const std::string& json) 
     ServerAnswer<HumanMachineData> answer = ReadServerAnswer<HumanMachineData>(json);
     if (answer.kind != AnswerKind::Record) {
         if (answer.kind == AnswerKind::Unreadable) LogUnreadable("OnHumanMachineVerificationFinish", answer.problem);
-        // Still to be wired: close the reward video popup when it is open (reward video popup)
+        CloseVideoPopup();
         return;
     }
     Log::Error("verify  返回验证结果      " + json);
@@ -328,7 +337,7 @@ void UserInfoManager::OnHumanMachineVerificationFinish(const std::string& json) 
     switch (dataHumanMachine->pass) {
     case HumanMachineData::kPassed:
         Log::Error("通过了，继续发奖");
-        // Still to be wired: the open reward video popup's actionSavedCoinReward() (reward video popup)
+        if (OpenVideoPopup() != nullptr) VideoPopUP::RunSavedCoinReward();
         Log::Error("OnHumanMachineVerification     " + json);
         return;
     case HumanMachineData::kFailedMayRetry:
@@ -341,7 +350,7 @@ void UserInfoManager::OnHumanMachineVerificationFinish(const std::string& json) 
         break;
     default: break;
     }
-    // Still to be wired: close the reward video popup when it is open (reward video popup)
+    CloseVideoPopup();
     HidePopLoadingView();
     Log::Error("OnHumanMachineVerification     " + json);
 }

@@ -14,10 +14,13 @@
 #include "game/analytics/FinderAndReyunEvent.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/online/StaticOnlineParams.h"
+#include "game/fruit/FruitManager.h"
 #include "game/popups/core/PopKinds.h"
 #include "game/popups/core/ViewParts.h"
 #include "game/popups/video/RewardTexts.h"
 #include "game/sdk/VelquinUtils.h"
+#include "game/ui/money/CountingNumber.h"
+#include "game/userinfo/UserInfoManager.h"
 
 namespace lumora {
 namespace {
@@ -95,6 +98,8 @@ void VideoPopUP::FindViewElements() {
     canvasGroupMain = view::Find<CanvasGroup>(root, kClassName, "canvasGroupMain");
     canvasGroupBg = view::Find<CanvasGroup>(root, kClassName, "canvasGroupBg");
     withdrawProgressCard = view::Find<Object>(root, kClassName, "withdrawProgressCard");
+    countingNumber = view::Find<CountingNumber>(root, kClassName, "countingNumber");
+    countingNumber2 = view::Find<CountingNumber>(root, kClassName, "countingNumber2");
 }
 
 void VideoPopUP::Awake() {
@@ -102,7 +107,7 @@ void VideoPopUP::Awake() {
     SetInstance(this);
     FindViewElements();
     RefreshUI();
-    // Still to be wired: FruitManager firstReward <- false (merge rewards and interstitial pacing)
+    FruitManager::firstReward = false;
 }
 
 void VideoPopUP::ClearState() {
@@ -125,7 +130,7 @@ void VideoPopUP::ClearState() {
 
 void VideoPopUP::RefreshUI() {
     ClearState();
-    // Still to be wired: FruitManager firstReward <- false (merge rewards and interstitial pacing)
+    FruitManager::firstReward = false;
     lastVideoPop = Clock::UnixSeconds();
     m_useInfoData = StoredUserRecord();
     m_openvideopop = true;
@@ -155,10 +160,7 @@ void VideoPopUP::RefreshUI() {
 
     if (m_jsonData) {
         const DecimalText rc = DecimalText::ParseOrZero(m_jsonData->reward_cash);
-        // Still to be wired: CountingNumber counts from the shown values over kCountSeconds (money widgets); the
-        // labels show the server's figures at once meanwhile.
-        view::SetLabel(cptTextMoney, "+" + Symbol() + CashText(rc));
-        view::SetLabel(cptTextCoin, "+" + WholeText(m_jsonData->amount));
+        CountShownFigures(rc, m_jsonData->amount);
         m_maxCoin = m_jsonData->amount;
         m_RP_maxCoin = rc;
         FinderAndReyunEvent::Instance().FinderVideoDEvent("reward_dialog_show", style, "", maxcoin, 0);
@@ -346,32 +348,44 @@ void VideoPopUP::OnDestroy() {
     ClearInstance();
 }
 
-// The user-info manager keeps these; until it is built the dialog reads the
-// state of a user with no record, no rebate and no new-player flag.
-UseInfo VideoPopUP::StoredUserRecord() {
-    // Still to be wired: UserInfoManager::Instance().M_UseInfoData (user-info manager)
-    return {};
+// The user-info manager keeps these; before its first answers the dialog reads
+// the state of a user with no record, no rebate and no new-player flag.
+UseInfo VideoPopUP::StoredUserRecord() { return UserInfoManager::Instance().M_UseInfoData().value_or(UseInfo{}); }
+
+int VideoPopUP::RebateGoodsId() { return UserInfoManager::Instance().withDrawRebatesGoodId; }
+
+void VideoPopUP::ClearRebateGoodsId() { UserInfoManager::Instance().withDrawRebatesGoodId = 0; }
+
+bool VideoPopUP::UserNewFlag() { return UserInfoManager::Instance().NewFlag(); }
+
+int VideoPopUP::ReturnedCoins() {
+    const std::optional<WithdrawResult>& order = UserInfoManager::Instance().M_WithDrawalResultData();
+    return order ? order->return_coin : 0;
 }
 
-int VideoPopUP::RebateGoodsId() {
-    // Still to be wired: UserInfoManager::Instance().withDrawRebatesGoodId (user-info manager)
-    return 0;
-}
+bool VideoPopUP::isWithdrawRebates() { return ReturnedCoins() > 0 && s_video_position == kWithDrawRebates; }
 
-void VideoPopUP::ClearRebateGoodsId() {
-    // Still to be wired: UserInfoManager::Instance().withDrawRebatesGoodId <- 0 (user-info manager)
-}
-
-bool VideoPopUP::UserNewFlag() {
-    // Still to be wired: UserInfoManager::Instance().NewFlag (user-info manager)
-    return false;
-}
-
-bool VideoPopUP::isWithdrawRebates() {
-    // Still to be wired: UserInfoManager::Instance().M_WithDrawalResultData exists with return_coin > 0
-    // (user-info manager); until then no stored withdrawal order exists.
-    const bool orderReturnedCoins = false;
-    return orderReturnedCoins && s_video_position == kWithDrawRebates;
+void VideoPopUP::CountShownFigures(const DecimalText& cash, const int coins) {
+    // Each count starts from the figure shown before, so a doubling counts up from the last reward.
+    const std::string cashPrefix = "+" + Symbol();
+    view::SetLabel(cptTextMoney, cashPrefix + CashText(m_RP_maxCoin));
+    view::SetLabel(cptTextCoin, "+" + WholeText(m_maxCoin));
+    CountingNumber* const money = countingNumber.Get();
+    Text* const moneyLabel = cptTextMoney.Get();
+    if (money != nullptr && moneyLabel != nullptr) {
+        money->ChangeTo(cashPrefix, *moneyLabel, m_RP_maxCoin, cash, kCountSeconds, MoneyFormat().keepDecimals);
+    } else {
+        view::SetLabel(cptTextMoney, cashPrefix + CashText(cash));
+    }
+    // Coins count as cash without decimals: the whole format with the "+" in front.
+    CountingNumber* const coin = countingNumber2.Get();
+    Text* const coinLabel = cptTextCoin.Get();
+    if (coin != nullptr && coinLabel != nullptr) {
+        coin->ChangeTo("+", *coinLabel, DecimalText::FromWhole(m_maxCoin), DecimalText::FromWhole(coins),
+                       kCountSeconds, false);
+    } else {
+        view::SetLabel(cptTextCoin, "+" + WholeText(coins));
+    }
 }
 
 } // namespace lumora

@@ -25,6 +25,7 @@
 namespace lumora {
 
 class CanvasGroup;
+class CountingNumber;
 class Object;
 class Text;
 
@@ -109,6 +110,8 @@ private:
     [[nodiscard]] static int RebateGoodsId();
     static void ClearRebateGoodsId();
     [[nodiscard]] static bool UserNewFlag();
+    // return_coin of the stored withdrawal order; 0 without one.
+    [[nodiscard]] static int ReturnedCoins();
 
     void FindViewElements();
     void ClearState();
@@ -133,6 +136,8 @@ private:
     void ShowWithDrawRebates();
     void PlayAni_BoxFly();
     void ShowCoinToMoneyLater();
+    // Counts the money and coin labels from the figures shown to the answer's.
+    void CountShownFigures(const DecimalText& cash, int coins);
 
     // Money text of coins at the coin2cash rate in the cash format of the user record.
     [[nodiscard]] std::string CashOfCoins(std::int64_t coins, const DecimalText& rate) const;
@@ -178,6 +183,8 @@ private:
     Ref<CanvasGroup> canvasGroupMain;
     Ref<CanvasGroup> canvasGroupBg;
     Ref<Object> withdrawProgressCard;
+    Ref<CountingNumber> countingNumber;  // the money label's count
+    Ref<CountingNumber> countingNumber2; // the coin label's count
 };
 
 } // namespace lumora

@@ -16,6 +16,7 @@
 #include "game/server/GameInterfaceSceneConst.h"
 #include "game/server/RewardEventIds.h"
 #include "game/sdk/VelquinUtils.h"
+#include "game/userinfo/UserInfoManager.h"
 
 namespace lumora {
 namespace {
@@ -201,7 +202,7 @@ void VideoPopUP::OnClick_Collect() {
     answer->isWithdrawRebate = rebateGoodsId > 0;
     if (rebateGoodsId > 0) {
         m_currAdSingle.queryGoods(Scenes::interfaceSceneQueryGoodsWithDrawRebatesSuccess);
-        // Still to be wired: UserInfoManager::Instance().isCoinOrWithdrawQueryGoods <- true (user-info manager)
+        UserInfoManager::Instance().isCoinOrWithdrawQueryGoods = true;
     }
     PopManager::Instance().Show(PopType::PremPopUPSuccess, {std::any(answer)});
     m_RP_maxCoin = DecimalText();

@@ -69,8 +69,7 @@ void VideoPopUP::HnadleAdditionSDK() {
 
 void VideoPopUP::ShowWithDrawRebates() {
     if (!isWithdrawRebates() || RebateGoodsId() <= 0) return;
-    // Still to be wired: return_coin of UserInfoManager::Instance().M_WithDrawalResultData (user-info manager)
-    const int returnCoin = 0;
+    const int returnCoin = ReturnedCoins();
     view::SetLabel(tipsMax, Localization::Get("Withdrawal Rebate"));
     FinderAndReyunEvent::Instance().FinderWithdrawRebateEvent("rebate_dialog_show", "");
     view::SetActive(moneyGroup, false);

@@ -2,15 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/locale/Localization.h"
 #include "engine/ui/Text.h"
-#include "game/data/DecimalText.h"
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopKinds.h"
 #include "game/popups/core/ViewParts.h"
 #include "game/server/GameInterfaceSceneConst.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/sdk/VelquinUtils.h"
+#include "game/ui/money/MoneyFormat.h"
+#include "game/ui/money/UICurrencyCollect.h"
 
 namespace lumora {
 
@@ -49,16 +49,18 @@ void PremPopUPSuccess::Awake() {
     ResultNumber = view::Find<Text>(root, kClassName, "ResultNumber");
     m_CliamButton = view::Find<Object>(root, kClassName, "m_CliamButton");
     m_iamButton = view::Find<Object>(root, kClassName, "m_iamButton");
-    const std::string language = Localization::Language();
-    view::SetLabel(ResultNumber, "+" + FormatWhole(m_resultNumber, CashFormatFor(language, 0, false).groupSeparator));
+    if (Object* burst = view::Find<Object>(root, kClassName, "uICurrencyCollect").Get()) {
+        uICurrencyCollect = burst->GetComponentInChildren<UICurrencyCollect>();
+        if (!uICurrencyCollect) Log::Error("PremPopUPSuccess: uICurrencyCollect carries no coin burst");
+    }
+    view::SetLabel(ResultNumber, "+" + MoneyFormat::Whole(m_resultNumber));
     view::OnClick(m_CliamButton, [this] { OnOK(); });
     const PremData record = m_jsonData ? *m_jsonData : PremData{};
     if (ResourceFor(record) == std::string(kCashResource)) {
         RPResultNumber = view::Find<Text>(root, kClassName, "RPResultNumber");
         const bool decimal = record.reward_cash.find('.') != std::string::npos;
-        // Still to be wired: the user record's decimals (user-info manager); 2 until it arrives.
-        const DecimalText cash = DecimalText::ParseOrZero(record.reward_cash);
-        view::SetLabel(RPResultNumber, "≈" + record.symbol + cash.Format(CashFormatFor(language, 2, decimal)));
+        // In the user record's decimals (2 until the record arrives).
+        view::SetLabel(RPResultNumber, "≈" + record.symbol + MoneyFormat::Cash(record.reward_cash, decimal));
     }
     StartRoutine(Display());
 }
@@ -76,8 +78,10 @@ Routine PremPopUPSuccess::Display() {
 
 void PremPopUPSuccess::Burst(const int count) {
     Log::Info("PremPopUPSuccess: coin burst of " + std::to_string(count));
-    // Still to be wired: uICurrencyCollect.BoombToCollectCurrency(count, m_iamButton's world position) (money
-    // widgets: UICurrencyCollect)
+    UICurrencyCollect* const burst = uICurrencyCollect.Get();
+    const Object* const target = m_iamButton.Get();
+    if (burst == nullptr || target == nullptr) return; // the view lacks them: logged when it was built
+    burst->BoombToCollectCurrency(count, target->Position());
 }
 
 void PremPopUPSuccess::OnOK() { Burst(kClaimBurstCount); }

@@ -16,6 +16,7 @@ namespace lumora {
 
 class Object;
 class Text;
+class UICurrencyCollect;
 
 class PremPopUPSuccess : public PopUp, public PopUpClass<PremPopUPSuccess> {
 public:
@@ -51,6 +52,7 @@ private:
     Ref<Text> RPResultNumber;
     Ref<Object> m_CliamButton;
     Ref<Object> m_iamButton;
+    Ref<UICurrencyCollect> uICurrencyCollect;
 };
 
 } // namespace lumora

@@ -11,8 +11,10 @@
 #include "engine/ui/Text.h"
 #include "game/popups/core/PopManager.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
+#include "game/server/SDKInterfaceCallBackConst.h"
 #include "game/ui/goods/CoinTileTap.h"
 #include "game/ui/money/MoneyFormat.h"
+#include "game/userinfo/UserInfoManager.h"
 
 namespace lumora {
 namespace {
@@ -125,10 +127,10 @@ void CoinItemButton::GetTaskShow() {
     switch (tap.kind) {
         case CoinTileTap::Kind::ToastTomorrow: sdk.toast(tap.message); return;
         case CoinTileTap::Kind::RefreshGoods:
-            // Still to be wired: UserInfoManager::ToastNetError("", "GetTaskShow") (user-info manager)
+            UserInfoManager::Instance().ToastNetError("", SDKInterfaceCallBackConst::GetTaskShow);
             if (m_OnBuyRefresh) m_OnBuyRefresh();
             sdk.queryGoods("queryGoods_CoinItemButton");
-            // Still to be wired: UserInfoManager::isCoinOrWithdrawQueryGoods = true (user-info manager)
+            UserInfoManager::Instance().isCoinOrWithdrawQueryGoods = true;
             return;
         case CoinTileTap::Kind::OpenGiftCardForm:
             PopManager::Instance().Show(PopType::WithdrawalamazonPhone,

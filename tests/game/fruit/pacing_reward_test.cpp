@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/fruit/board/ScoreManager.h"
+#include "game/userinfo/UserInfoManager.h"
 #include "tests/game/fruit/PacingFixture.h"
 
 namespace lumora::test {
@@ -205,6 +206,7 @@ struct GiftCase {
     std::string name;
     bool guide;   // the durian was made in the first-play guide
     bool earning; // OnlineEarningSwitch
+    bool flaggedNew; // the user record's new-player flag (bit 3) is set
     bool offered;
 };
 
@@ -214,6 +216,7 @@ TEST_P(NewPlayerGiftTest, durian_arrival) {
     const GiftCase& c = GetParam();
     DataMgr().OnlineEarningSwitch.SetValue(c.earning);
     SetGuidePending(c.guide);
+    if (c.flaggedNew) UserInfoManager::Instance().OnRefrah(R"({"coin":0,"cash":"0","flag":8})");
     Fruit& durian = Place(Eleven_11, {0.0f, -2.0f, 0.0f});
     LogCapture log;
     Fruits().BigFly(&durian);
@@ -223,15 +226,19 @@ TEST_P(NewPlayerGiftTest, durian_arrival) {
     if (c.guide && !c.earning) {
         EXPECT_TRUE(log.HasLine("FruitManager:OnlineEarningSwitchFalse  UserInfoManager.Instance.NewFlagFalse"));
     }
+    if (c.guide && c.flaggedNew) {
+        EXPECT_TRUE(log.HasLine("FruitManager:OnlineEarningSwitchTrue  UserInfoManager.Instance.NewFlagTrue"));
+    }
     const auto rewards = CallsOf(m_Sdk.state->calls, "coinReward");
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_TRUE(rewards[0].starts_with(c.guide ? "coinReward|newer_durian|" : "coinReward|boom_durian|"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrival, NewPlayerGiftTest,
-                         ::testing::Values(GiftCase{"guide_durian_with_cash_features", true, true, true},
-                                           GiftCase{"guide_durian_without_cash_features", true, false, false},
-                                           GiftCase{"an_ordinary_durian", false, true, false}),
+                         ::testing::Values(GiftCase{"guide_durian_with_cash_features", true, true, false, true},
+                                           GiftCase{"guide_durian_without_cash_features", true, false, false, false},
+                                           GiftCase{"guide_durian_of_a_user_flagged_new", true, true, true, false},
+                                           GiftCase{"an_ordinary_durian", false, true, false, false}),
                          CaseName{});
 
 } // namespace

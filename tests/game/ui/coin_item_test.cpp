@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/ui/goods/CoinItemButton.h"
 #include "game/ui/goods/CoinTileTap.h"
+#include "game/userinfo/UserInfoManager.h"
 #include "tests/game/ui/HudFixture.h"
 
 namespace lumora::test {
@@ -135,10 +136,18 @@ TEST_F(CoinItemButtonTest, CountdownTicksDownToZeroAndThenATapAsksForTheGoodsAga
     EXPECT_EQ(shown, (std::vector<std::string>{"00:00:02", "00:00:01", "00:00:00"}));
     EXPECT_LE(item->Counttime(), 0);
 
+    m_Sdk.state->calls.clear();
     item->m_Button->Click();
     EXPECT_EQ(refreshes, 1);
-    EXPECT_NE(std::find(m_Sdk.state->calls.begin(), m_Sdk.state->calls.end(), "queryGoods|queryGoods_CoinItemButton"),
-              m_Sdk.state->calls.end());
+    const std::vector<std::string>& calls = m_Sdk.state->calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "queryGoods|queryGoods_CoinItemButton"), calls.end());
+    // The stale tile is reported as a net error of the tap and toasted.
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "toast|" + Localization::Get("NetError")), calls.end());
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.starts_with("recordEvent|") && call.find("GetTaskShow") != std::string::npos;
+    }));
+    // The goods answer then opens the withdrawal screen.
+    EXPECT_TRUE(UserInfoManager::Instance().isCoinOrWithdrawQueryGoods);
 }
 
 TEST_F(CoinItemButtonTest, ADisabledTileOnlyToastsAndTheTutorialHidesOnTap) {

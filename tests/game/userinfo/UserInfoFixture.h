@@ -20,6 +20,7 @@
 #include "game/popups/core/PopKinds.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/PopUp.h"
+#include "game/popups/video/VideoPopUP.h"
 #include "game/scenes/GameComponents.h"
 #include "game/userinfo/UserInfoManager.h"
 #include "tests/game/sdk/FakeNativeBridge.h"
@@ -60,6 +61,7 @@ protected:
         }
         PopManager::Instance().DataAwake();
         GameDataManager::Instance().OnlineEarningSwitch.SetValue(true);
+        ResetRewardPopupState();
     }
     ~UserInfoFixture() override {
         m_Scene.Clear();
@@ -67,6 +69,13 @@ protected:
         PopKinds::ClearForTests();
         Prefs::UseMemory();
         UserInfoManager::boxTimeType = EuBoxTimeType::normal;
+        ResetRewardPopupState();
+    }
+
+    // The reward popup's class-wide marks that decide the screen of a reward answer.
+    static void ResetRewardPopupState() {
+        VideoPopUP::m_openvideopop = false;
+        VideoPopUP::m_maxCoin = 0;
     }
 
     static UserInfoManager& Manager() { return UserInfoManager::Instance(); }

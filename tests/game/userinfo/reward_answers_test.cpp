@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/data/online/StaticOnlineParams.h"
+#include "game/popups/video/VideoPopUP.h"
 #include "game/server/PopupRecords.h"
 #include "tests/game/sdk/LogCapture.h"
 #include "tests/game/userinfo/UserInfoFixture.h"
@@ -38,22 +39,32 @@ TEST_F(RewardAnswerTest, EachRewardLeadsToItsScreen) {
         const char* name;
         std::string answer;
         std::int32_t rebateGoods;
+        bool popupShowing; // the reward popup's m_openvideopop
+        int coinsShown;    // the reward popup's m_maxCoin
         PopType opened;
         const char* position; // of the reward popup, or null
         const char* random;
         bool collect;
     };
     const Case cases[] = {
-        {"a doubling offer", Reward("rwd_coin", 1, "tok-9"), 0, PopType::VideoPopUP, "DOUBEL", "tok-9", false},
-        {"a doubling offer wins over a rebate", Reward("rwd_coin", 1, "tok-9"), 12, PopType::VideoPopUP, "DOUBEL",
-         "tok-9", false},
-        {"a rebate is collected", Reward("rwd_coin", 0), 12, PopType::VideoPopUP, "COLLECT", "", true},
-        {"a plain reward flies in", Reward("rwd_coin", 0), 0, PopType::PremPopUPSuccess, nullptr, "", false},
+        {"a doubling offer", Reward("rwd_coin", 1, "tok-9"), 0, false, 0, PopType::VideoPopUP, "DOUBEL", "tok-9",
+         false},
+        {"a doubling offer wins over a rebate", Reward("rwd_coin", 1, "tok-9"), 12, true, 300, PopType::VideoPopUP,
+         "DOUBEL", "tok-9", false},
+        {"a rebate is collected", Reward("rwd_coin", 0), 12, false, 0, PopType::VideoPopUP, "COLLECT", "", true},
+        {"the reward popup's offer is collected", Reward("rwd_coin", 0), 0, true, 0, PopType::VideoPopUP, "COLLECT",
+         "", true},
+        {"a doubled reward still shown is collected", Reward("rwd_coin", 0), 0, false, 300, PopType::VideoPopUP,
+         "COLLECT", "", true},
+        {"a plain reward flies in", Reward("rwd_coin", 0), 0, false, 0, PopType::PremPopUPSuccess, nullptr, "",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         requests.clear();
         Manager().withDrawRebatesGoodId = c.rebateGoods;
+        VideoPopUP::m_openvideopop = c.popupShowing;
+        VideoPopUP::m_maxCoin = c.coinsShown;
         Data().Compound_Reward_TimeInter.SetValue(0);
         Manager().AddPrem(c.answer);
         ASSERT_EQ(Opened(), std::vector<PopType>{c.opened});

@@ -16,6 +16,7 @@
 #include "game/popups/video/VideoPopUP.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
 #include "game/sdk/VelquinAdverManager.h"
+#include "game/ui/money/MoneyFormat.h"
 #include "tests/game/scenes/MatchSceneFixture.h"
 #include "tests/game/sdk/FakeNativeBridge.h"
 
@@ -30,12 +31,15 @@ protected:
         VideoPopUP::m_openvideopop = false;
         VideoPopUP::ad_value = 0.0;
         VideoPopUP::ad_currency.clear();
+        MoneyFormat::SetUserDecimals(std::nullopt);
         LoadMatch();
         Frame();
         GameDataManager::Instance().OnlineEarningSwitch.SetValue(true);
         VelquinAdManager::Instance().Init(); // the adverts start with the SDK layer
         sdk.state->calls.clear();
     }
+
+    ~VideoPopupFixture() override { MoneyFormat::SetUserDecimals(std::nullopt); }
 
     static VideoPopUpShowData Data(const std::string& position, const std::string& random = "",
                                    const bool collect = false, std::optional<PremData> answer = std::nullopt) {

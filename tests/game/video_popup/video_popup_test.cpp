@@ -145,6 +145,7 @@ TEST_F(VideoPopupTest, ADoublingAnswerTurnsTheOpenDialogIntoTheDoublingOffer) {
     VideoPopUP* refilled = Open(Data("DOUBEL", "tok-1", false, Answer(450, "10.5", 1)));
     ASSERT_EQ(refilled, popup);
     EXPECT_EQ(popup->CurrentPanel(), Panel::Doubling);
+    Play(VideoPopUP::kCountSeconds + 0.1f);
     EXPECT_EQ(Label(*popup, "cptTextCoin"), "+450");
     EXPECT_EQ(Label(*popup, "cptTextOfOkBtn"), Localised("Double"));
     EXPECT_EQ(Label(*popup, "textOfCloseBtn"), Localised("Collect"));
@@ -265,6 +266,7 @@ TEST_F(VideoPopupTest, TheOfflineAnswerSimulatorOpensTheDoublingOfferWithItsSamp
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(VideoPopUP::s_video_position, "wbTest");
     EXPECT_EQ(popup->CurrentPanel(), Panel::Doubling); // the sample carries the token "1"
+    Play(VideoPopUP::kCountSeconds + 0.1f);
     EXPECT_EQ(Label(*popup, "cptTextCoin"), "+450");
 }
 
