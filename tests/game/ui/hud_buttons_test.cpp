@@ -1,0 +1,48 @@
+// The HUD's entry buttons open their popups through the popup manager, or
+// are refused with the manager's line; the cash-out button asks the server
+// for its goods only while online earning is on.
+#include "tests/game/ui/HudFixture.h"
+
+namespace lumora::test {
+namespace {
+
+class HudButtonsTest : public HudFixture {};
+
+TEST_F(HudButtonsTest, SettingsOpensItsPopupWhateverTheEarningSwitch) {
+    GameDataManager::Instance().OnlineEarningSwitch.SetValue(false);
+    ButtonOf("SettingBtn").Click();
+    EXPECT_TRUE(IsOpen("SettingPopUPView"));
+}
+
+TEST_F(HudButtonsTest, CashOutWithEarningOffOnlyLogs) {
+    GameDataManager::Instance().OnlineEarningSwitch.SetValue(false);
+    GameDataManager::Instance().firstAchievement.SetValue(true);
+    LogCapture log;
+    Hud().GetMoneyButtonOnClick();
+    EXPECT_TRUE(log.HasError("没有网赚"));
+    EXPECT_TRUE(Calls("queryGoods").empty());
+    EXPECT_TRUE(GameDataManager::Instance().firstAchievement.Value());
+}
+
+TEST_F(HudButtonsTest, CashOutAsksForTheGoodsAndEndsTheFirstAchievementGuide) {
+    GameDataManager::Instance().firstAchievement.SetValue(true);
+    ASSERT_TRUE(Shown("FirstAchievementGuide"));
+    LogCapture log;
+    ButtonOf("GetMoneyBtn").Click();
+    // The waiting overlay has no popup class yet: the manager refuses it with its line.
+    EXPECT_TRUE(log.HasError("弹窗:此弹窗并未处理"));
+    EXPECT_FALSE(IsOpen("PopLoadingView"));
+    ASSERT_EQ(Calls("queryGoods").size(), 1u);
+    EXPECT_EQ(Calls("queryGoods")[0], "queryGoods|queryGoods_GetMoneyButtonOnClick");
+    EXPECT_FALSE(Shown("FirstAchievementGuide"));
+    EXPECT_FALSE(GameDataManager::Instance().firstAchievement.Value());
+}
+
+TEST_F(HudButtonsTest, TheChestIsNotClickableUntilItIsFull) {
+    EXPECT_FALSE(ButtonOf("ChestButton").Interactable());
+    EXPECT_TRUE(ButtonOf("SettingBtn").Interactable());
+    EXPECT_TRUE(ButtonOf("GetMoneyBtn").Interactable());
+}
+
+} // namespace
+} // namespace lumora::test
