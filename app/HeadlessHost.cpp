@@ -10,6 +10,7 @@
 #include "app/SdkHosting.h"
 #include "app/scenario/SdkScenario.h"
 #include "app/scenario/GameProbes.h"
+#include "app/scenario/HudScenario.h"
 #include "app/scenario/PopupScenario.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
@@ -48,6 +49,7 @@ int RunHeadless(const Options& options) {
     ScenarioRunner runner(std::cout);
     RegisterGameProbes(runner);
     RegisterPopupScenario(runner);
+    RegisterHudScenario(runner);
     SdkHosting sdk; // started with the engine below; its scenario lines ask it then
     RegisterSdkScenario(runner, [&sdk] { return sdk.Sdk(); });
     std::string error;
