@@ -3,6 +3,7 @@
 // once; the pause operations and the rewarded-video preload around it.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/popups/video/VideoPopUP.h"
@@ -138,6 +139,27 @@ TEST_F(HudChestTest, APlainPauseKeepsTheTriggerTimeAndStopBoxProgressRestartsIt)
     Hud().StartTimer_CompoundSlider();
     Second();
     EXPECT_EQ(Hud().GetChestState(), ChestState::Filling);
+}
+
+TEST_F(HudChestTest, TheRewardPopupPausesTheChestAndItsCloseRestartsTheIntervalFromNow) {
+    TriggeredAgo(30);
+    Second();
+    ASSERT_EQ(Hud().GetChestState(), ChestState::Filling);
+    auto offer = std::make_shared<VideoPopUpShowData>();
+    offer->video_position = "Compound";
+    PopManager::Instance().Show(PopType::VideoPopUP, {std::any(offer)});
+    ASSERT_NE(VideoPopUP::Instance(), nullptr);
+    EXPECT_EQ(Hud().GetChestState(), ChestState::Paused);
+    Second();
+    EXPECT_EQ(Hud().GetChestState(), ChestState::Paused);
+
+    m_Clock->Advance(100.0);
+    VideoPopUP::Instance()->OnClose();
+    Frame();
+    EXPECT_EQ(GameDataManager::Instance().mainUIChestLastTriggerTime.Value(), std::to_string(Now()));
+    EXPECT_EQ(Hud().GetChestState(), ChestState::Filling);
+    Second();
+    EXPECT_NEAR(Fill("ChestFill"), 1.0f / 60.0f, 0.01f);
 }
 
 TEST_F(HudChestTest, LoadingFinishedReadsTheIntervalAndEntersTheMainPage) {
