@@ -67,10 +67,7 @@ float Ratio(const int part, const int whole) {
 }
 
 void SetGaugeNow(const Ref<Image>& gauge, const float fill) {
-    if (Image* image = gauge.Get()) {
-        Tweens::Kill(image);
-        image->SetFillAmount(fill);
-    }
+    if (Image* image = gauge.Get()) image->SetFillAmount(fill);
 }
 
 void SetLabel(const Ref<Text>& label, const std::string& text) {
@@ -147,7 +144,8 @@ void MainUIManager::Start() {
     SetChestClickable(false);
 
     const GameDataManager& data = GameDataManager::Instance();
-    SetGaugeNow(gaugeX, Ratio(data.slotProgressCumulative.Value(), data.slotProgressMax.Value()));
+    m_SlotTarget = Ratio(data.slotProgressCumulative.Value(), data.slotProgressMax.Value());
+    SetGaugeNow(gaugeX, m_SlotTarget);
     SetGaugeNow(bubbleGaugeX, Ratio(data.coinNumber.Value(), data.NextNeedCoin.Value()));
     OnValueChanged(0);
     OnValueChangedString({});
@@ -225,9 +223,13 @@ void MainUIManager::OnValueChanged(const int /*value*/) {
     const int cumulative = data.slotProgressCumulative.Value();
     const int max = data.slotProgressMax.Value();
     // Still to be wired: GaugeX GaugeAnimation takes over the slot bar (HUD widgets)
-    if (Image* slot = gaugeX.Get()) {
+    const float slotFill = Ratio(cumulative, max);
+    Image* const slot = gaugeX.Get();
+    // Other values change far more often than the slot's; its running move is kept then.
+    if (slot != nullptr && slotFill != m_SlotTarget) {
         Tweens::Kill(slot);
-        UiTween::FillAmount(*slot, Ratio(cumulative, max), kSlotGaugeSeconds);
+        UiTween::FillAmount(*slot, slotFill, kSlotGaugeSeconds);
+        m_SlotTarget = slotFill;
     }
     SetLabel(gaugeText, std::to_string(cumulative) + " / " + std::to_string(max));
     SetLabel(progressText, Localization::Format("SlotsSliderText", std::max(0, max - cumulative)));

@@ -141,6 +141,8 @@ private:
     TimerHandle timerCoCompoundSlider;
     std::shared_ptr<VelquinCurrentcyAdSingle> m_currAdSingle;
     ChestState m_ChestState = ChestState::Paused;
+    // Where the slot bar is moving to.
+    float m_SlotTarget = 0.0f;
 };
 
 } // namespace lumora
