@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/popups/video/VideoPopUP.h"
@@ -160,6 +161,14 @@ TEST_F(HudChestTest, TheRewardPopupPausesTheChestAndItsCloseRestartsTheIntervalF
     EXPECT_EQ(Hud().GetChestState(), ChestState::Filling);
     Second();
     EXPECT_NEAR(Fill("ChestFill"), 1.0f / 60.0f, 0.01f);
+}
+
+TEST_F(HudChestTest, TheChestsPlaceIsGivenFromTheCanvasCentreInCanvasUnits) {
+    // Bottom-left anchored at (118, 96) on the 1080 x 1920 reference canvas.
+    const std::optional<Vec2> at = Hud().ChestCanvasPosition();
+    ASSERT_TRUE(at.has_value());
+    EXPECT_NEAR(at->x, 118.0f - 540.0f, 1.0f);
+    EXPECT_NEAR(at->y, 96.0f - 960.0f, 1.0f);
 }
 
 TEST_F(HudChestTest, LoadingFinishedReadsTheIntervalAndEntersTheMainPage) {

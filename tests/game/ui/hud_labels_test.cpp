@@ -32,6 +32,18 @@ TEST_F(HudLabelsTest, LabelsFollowTheStoredValuesLive) {
     EXPECT_NEAR(Fill("ProgressFill"), 0.4f, 1e-4f);
 }
 
+TEST_F(HudLabelsTest, OtherValuesChangingKeepTheSlotBarsMoveGoing) {
+    GameDataManager& data = GameDataManager::Instance();
+    data.slotProgressMax.SetValue(10);
+    Play(1.1f);
+    data.slotProgressCumulative.SetValue(5);
+    Play(0.5f);
+    data.coinNumber.SetValue(40);
+    data.score.SetValue(90);
+    Play(0.6f); // one second after the slot's change: there, not a second after the coins'
+    EXPECT_NEAR(Fill("ProgressFill"), 0.5f, 1e-4f);
+}
+
 struct SlotCase {
     int cumulative;
     int max;
