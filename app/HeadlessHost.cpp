@@ -10,6 +10,7 @@
 #include "app/scenario/SdkScenario.h"
 #include "app/scenario/GameProbes.h"
 #include "app/scenario/PacingScenario.h"
+#include "app/scenario/HudScenario.h"
 #include "app/scenario/PopupScenario.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
@@ -49,6 +50,7 @@ int RunHeadless(const Options& options) {
     RegisterGameProbes(runner);
     RegisterPopupScenario(runner);
     RegisterPacingScenario(runner);
+    RegisterHudScenario(runner);
     SdkHosting sdk; // started with the engine below; its scenario lines ask it then
     RegisterSdkScenario(runner, [&sdk] { return sdk.Sdk(); });
     std::string error;

@@ -19,6 +19,7 @@
 #include "game/popups/core/ViewParts.h"
 #include "game/popups/video/RewardTexts.h"
 #include "game/sdk/VelquinUtils.h"
+#include "game/ui/MainUIManager.h"
 #include "game/ui/money/CountingNumber.h"
 #include "game/userinfo/UserInfoManager.h"
 
@@ -174,7 +175,7 @@ void VideoPopUP::RefreshUI() {
 
     if (s_video_position != kNewFlag) {
         Log::Error("暂停！");
-        // Still to be wired: MainUIManager StopTimer_CompoundSlider() (main screen HUD)
+        if (MainUIManager* hud = MainUIManager::Current()) hud->StopTimer_CompoundSlider();
     }
     if (s_video_position == kCompound && isNewPage) PlayAni_BoxFly();
     else AdMgr::Instance().ShowNativeAd();
@@ -343,7 +344,7 @@ void VideoPopUP::OnDestroy() {
     if (s_video_position != kNewFlag) {
         Log::Error("重置");
         GameDataManager::Instance().mainUIChestLastTriggerTime.SetValue(std::to_string(Clock::UnixSeconds()));
-        // Still to be wired: MainUIManager StartTimer_CompoundSlider() (main screen HUD)
+        if (MainUIManager* hud = MainUIManager::Current()) hud->StartTimer_CompoundSlider();
     }
     ClearInstance();
 }

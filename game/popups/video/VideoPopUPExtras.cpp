@@ -16,14 +16,21 @@
 #include "game/popups/video/VideoPopUP.h"
 #include "game/sdk/VelquinUtils.h"
 #include "game/ad/AdMgr.h"
+#include "game/ui/MainUIManager.h"
 
 namespace lumora {
 namespace {
 
 using Params = StaticOnlineParams;
 
-// Where the main screen's chest button stands on the canvas (bottom left).
+// Where the main screen's chest button stands on the canvas (bottom left)
+// when there is no HUD to ask.
 constexpr Vec2 kChestButtonPosition{-380.0f, -760.0f};
+
+Vec2 ChestButtonPosition() {
+    const MainUIManager* hud = MainUIManager::Current();
+    return hud != nullptr ? hud->ChestCanvasPosition().value_or(kChestButtonPosition) : kChestButtonPosition;
+}
 
 void FadeTo(const Ref<CanvasGroup>& group, const float alpha, const float seconds, const bool linear = false) {
     CanvasGroup* target = group.Get();
@@ -94,8 +101,7 @@ void VideoPopUP::PlayAni_BoxFly() {
     auto* boxGroup = box->GetComponent<CanvasGroup>();
     if (boxGroup != nullptr) boxGroup->SetAlpha(0.5f);
     box->SetLocalScale({0.3f, 0.3f, 1.0f});
-    // Still to be wired: the anchored position of MainUIManager's chest button (main screen HUD)
-    boxRect->SetAnchoredPosition(kChestButtonPosition);
+    boxRect->SetAnchoredPosition(ChestButtonPosition());
     if (CanvasGroup* bg = canvasGroupBg.Get()) bg->SetAlpha(0.0f);
     if (CanvasGroup* main = canvasGroupMain.Get()) main->SetAlpha(0.0f);
 

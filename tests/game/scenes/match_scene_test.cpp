@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/locale/Localization.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -46,6 +47,9 @@ std::vector<std::string> UnexpectedErrors(const LogCapture& log) {
 }
 
 TEST_F(MatchSceneTest, the_scene_builds_without_an_error_line_and_its_parts_are_roots) {
+    // With the game's texts, as the game loads them: the HUD reports a missing one.
+    Localization::Load(std::string(LUMORA_SOURCE_DIR) + "/resources");
+    Localization::SetLanguage("English");
     LogCapture log;
     LoadMatch();
     EXPECT_EQ(UnexpectedErrors(log), std::vector<std::string>{});
@@ -56,6 +60,7 @@ TEST_F(MatchSceneTest, the_scene_builds_without_an_error_line_and_its_parts_are_
     }
     Play(1.0f);
     EXPECT_EQ(UnexpectedErrors(log), std::vector<std::string>{});
+    Localization::Clear();
 }
 
 TEST_F(MatchSceneTest, the_camera_shows_eleven_and_a_quarter_by_twenty_units) {

@@ -1,0 +1,106 @@
+#include "app/scenario/HudScenario.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/scenario/ScenarioRunner.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/MainUIManager.h"
+
+namespace lumora::app {
+namespace {
+
+using nlohmann::json;
+
+json LabelOf(const Ref<Text>& label) {
+    const Text* text = label.Get();
+    if (text == nullptr || !text->GetObject().ActiveInHierarchy()) return nullptr;
+    return text->GetText();
+}
+
+// Three decimals are enough to read a bar and keep the lines stable.
+json FillOf(const Ref<Image>& gauge) {
+    const Image* image = gauge.Get();
+    if (image == nullptr) return nullptr;
+    return std::round(static_cast<double>(image->FillAmount()) * 1000.0) / 1000.0;
+}
+
+bool ShownObject(const Object* object) { return object != nullptr && object->ActiveInHierarchy(); }
+
+template <typename T>
+bool Shown(const Ref<T>& part) {
+    const T* component = part.Get();
+    return component != nullptr && component->GetObject().ActiveInHierarchy();
+}
+
+const char* StateName(const ChestState state) {
+    switch (state) {
+    case ChestState::Filling: return "filling";
+    case ChestState::Full: return "full";
+    case ChestState::Paused: break;
+    }
+    return "paused";
+}
+
+json HudValue(const MainUIManager& hud) {
+    const Button* chest = hud.m_chestButton.Get();
+    return {
+        {"score", LabelOf(hud.scoreText)},
+        {"durians", LabelOf(hud.maxFruitNumberText)},
+        {"cash", LabelOf(hud.cashText)},
+        {"goods", LabelOf(hud.bubbleText)},
+        {"coins", LabelOf(hud.bubbleGaugeText)},
+        {"slot", {{"text", LabelOf(hud.gaugeText)}, {"still", LabelOf(hud.progressText)}, {"fill", FillOf(hud.gaugeX)}}},
+        {"chest",
+         {{"fill", FillOf(hud.m_chestSlider)},
+          {"state", StateName(hud.GetChestState())},
+          {"clickable", chest != nullptr && chest->Interactable()}}},
+        {"visible",
+         {{"cash_out", Shown(hud.getMoneyBtn)},
+          {"bubble", Shown(hud.bubbleText)},
+          {"chest", Shown(hud.m_chestButton)},
+          {"settings", Shown(hud.settingBtn)},
+          {"guide", ShownObject(hud.firstAchievementGuide.Get())}}},
+    };
+}
+
+} // namespace
+
+void RegisterHudScenario(ScenarioRunner& runner) {
+    runner.AddProbe("hud", [](const json&, json& value, std::string& error) {
+        const MainUIManager* hud = MainUIManager::Current();
+        if (hud == nullptr) {
+            error = "the match has no HUD";
+            return false;
+        }
+        value = HudValue(*hud);
+        return true;
+    });
+    runner.AddAction("hud_button", LineSpec{{StringField("name", true, {"settings", "cash_out", "chest"})}, {}},
+                     [](const ScenarioLine& line, std::string& error) {
+        MainUIManager* hud = MainUIManager::Current();
+        if (hud == nullptr) {
+            error = "the match has no HUD";
+            return false;
+        }
+        const std::string name = line.body["name"].get<std::string>();
+        Button* button = name == "settings" ? hud->settingBtn.Get()
+                         : name == "cash_out" ? hud->getMoneyBtn.Get()
+                                              : hud->m_chestButton.Get();
+        if (button == nullptr || !button->GetObject().ActiveInHierarchy()) {
+            error = "the HUD's " + name + " button is not on screen";
+            return false;
+        }
+        if (!button->Interactable()) {
+            error = "the HUD's " + name + " button cannot be pressed now";
+            return false;
+        }
+        button->OnClick().Invoke();
+        return true;
+    });
+}
+
+} // namespace lumora::app
