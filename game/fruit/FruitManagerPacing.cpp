@@ -22,6 +22,7 @@
 #include "game/popups/core/PopManager.h"
 #include "game/sdk/VelquinUtils.h"
 #include "game/server/PopupRecords.h"
+#include "game/ui/MainUIManager.h"
 
 namespace lumora {
 namespace {
@@ -132,7 +133,7 @@ Routine FruitManager::CompoundXRewardDelayTime() {
     Log::Error("FruitManager percent: " + std::to_string(fill) + "        PopUpUI.VideoPopUP.firstVideo: " +
                TrueFalse(m_firstVideo.Value()));
     if (fill >= 1.0f && data.isShowReward) {
-        // Still to be wired: MainUIManager::StopTimer_CompoundSlider() (main UI manager)
+        if (MainUIManager* hud = MainUIManager::Current()) hud->StopTimer_CompoundSlider();
         Log::Info("FruitManager: show video pop up");
         ShowVideoPopUp("Compound");
     }

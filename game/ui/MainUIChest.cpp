@@ -19,9 +19,17 @@
 #include "game/server/PopupRecords.h"
 #include "game/sdk/VelquinUtils.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/widgets/BoxRockAnimation.h"
 
 namespace lumora {
+
 namespace {
+
+// The chest picture's rocking, when the template gave it one.
+BoxRockAnimation* RockOf(const Ref<Object>& chest) {
+    Object* picture = chest.Get();
+    return picture != nullptr ? picture->GetComponent<BoxRockAnimation>() : nullptr;
+}
 
 constexpr float kChestTickSeconds = 1.0f;
 
@@ -61,7 +69,7 @@ void MainUIManager::TimerListenChestProgress() {
     SetFill(m_chestSlider, fill);
 
     if (fill >= 1.0f) {
-        // Still to be wired: boxRock's BoxRockAnimation StartRock() (HUD widgets)
+        if (BoxRockAnimation* rock = RockOf(boxRock)) rock->StartRock();
         SetChestClickable(true);
         m_ChestState = ChestState::Full;
         return;
@@ -79,7 +87,7 @@ void MainUIManager::StopTimer_CompoundSlider() {
     timerCoCompoundSlider.Cancel();
     timerCoCompoundSlider = {};
     SetChestClickable(false);
-    // Still to be wired: boxRock's BoxRockAnimation StopRock() (HUD widgets)
+    if (BoxRockAnimation* rock = RockOf(boxRock)) rock->StopRock();
     m_ChestState = ChestState::Paused;
 }
 

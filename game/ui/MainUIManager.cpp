@@ -24,6 +24,7 @@
 #include "game/sdk/VelquinAdverManager.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/sdk/VelquinUtils.h"
+#include "game/userinfo/UserInfoManager.h"
 
 namespace lumora {
 
@@ -289,7 +290,7 @@ void MainUIManager::GetMoneyButtonOnClick() {
         return;
     }
     PopManager::Instance().Show(PopType::PopLoadingView);
-    // Still to be wired: UserInfoManager::Instance().isCoinOrWithdrawQueryGoods <- true, so that the goods answer opens WithdrawalMain (user-info manager)
+    UserInfoManager::Instance().isCoinOrWithdrawQueryGoods = true; // the goods answer then opens WithdrawalMain
     FreshAdSingle().queryGoods("queryGoods_GetMoneyButtonOnClick");
     SetShown(firstAchievementGuide.Get(), false);
     data.firstAchievement.SetValue(false);

@@ -1,6 +1,7 @@
 // The HUD's entry buttons open their popups through the popup manager, or
 // are refused with the manager's line; the cash-out button asks the server
 // for its goods only while online earning is on.
+#include "game/userinfo/UserInfoManager.h"
 #include "tests/game/ui/MainHudFixture.h"
 
 namespace lumora::test {
@@ -33,6 +34,7 @@ TEST_F(HudButtonsTest, CashOutAsksForTheGoodsAndEndsTheFirstAchievementGuide) {
     EXPECT_TRUE(IsOpen("PopLoadingView"));
     ASSERT_EQ(Calls("queryGoods").size(), 1u);
     EXPECT_EQ(Calls("queryGoods")[0], "queryGoods|queryGoods_GetMoneyButtonOnClick");
+    EXPECT_TRUE(UserInfoManager::Instance().isCoinOrWithdrawQueryGoods) << "the goods answer opens the cash-out screen";
     EXPECT_FALSE(Shown("FirstAchievementGuide"));
     EXPECT_FALSE(GameDataManager::Instance().firstAchievement.Value());
 }

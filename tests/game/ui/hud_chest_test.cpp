@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/popups/video/VideoPopUP.h"
+#include "game/ui/widgets/BoxRockAnimation.h"
 #include "tests/game/ui/MainHudFixture.h"
 
 namespace lumora::test {
@@ -50,6 +51,9 @@ TEST_F(HudChestTest, FillsOverTheIntervalThenRocksAndOpensTheOfferOnce) {
     EXPECT_GE(Fill("ChestFill"), 1.0f);
     EXPECT_EQ(Hud().GetChestState(), ChestState::Full);
     EXPECT_TRUE(ButtonOf("ChestButton").Interactable());
+    const BoxRockAnimation* rock = Part("Chest")->GetComponent<BoxRockAnimation>();
+    ASSERT_NE(rock, nullptr);
+    EXPECT_TRUE(rock->IsStarted()) << "a full chest rocks";
     Second(); // later ticks repeat it harmlessly
     EXPECT_EQ(Hud().GetChestState(), ChestState::Full);
 
@@ -58,6 +62,7 @@ TEST_F(HudChestTest, FillsOverTheIntervalThenRocksAndOpensTheOfferOnce) {
     EXPECT_EQ(VideoPopUP::s_video_position, "Compound");
     EXPECT_EQ(Hud().GetChestState(), ChestState::Paused);
     EXPECT_FALSE(ButtonOf("ChestButton").Interactable());
+    EXPECT_FALSE(rock->IsStarted()) << "a paused chest rests";
     const std::string trigger = GameDataManager::Instance().mainUIChestLastTriggerTime.Value();
     Second();
     Second();
