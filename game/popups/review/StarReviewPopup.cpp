@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/store/Prefs.h"
-#include "game/popups/core/PopKinds.h"
+#include "game/popups/core/PlainPopKind.h"
 #include "game/popups/core/ViewParts.h"
 #include "game/popups/review/StarRowClip.h"
 #include "game/popups/review/StarToggleItem.h"
@@ -15,18 +15,9 @@ namespace {
 constexpr const char* kStarNames[] = {"Star1", "Star2", "Star3", "Star4", "Star5"};
 } // namespace
 
-StarReviewPopup* StarReviewPopup::Show() {
-    if (BoolPop()) {
-        LogAlreadyShown();
-        return nullptr;
-    }
-    return CreateView(kResourcePath);
-}
+StarReviewPopup* StarReviewPopup::Show() { return ShowPlainPopUp<StarReviewPopup>(); }
 
-void StarReviewPopup::RegisterKind() {
-    PopKinds::Register(PopType::StarReviewPopup,
-                       PopKind{[] { return BoolPop(); }, [](const PopArgs&) -> PopUp* { return Show(); }});
-}
+void StarReviewPopup::RegisterKind() { RegisterPlainPopKind<StarReviewPopup>(PopType::StarReviewPopup); }
 
 void StarReviewPopup::Awake() {
     PopUp::Awake();

@@ -6,7 +6,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/board/AudioManager.h"
 #include "game/fruit/board/VibrationController.h"
-#include "game/popups/core/PopKinds.h"
+#include "game/popups/core/PlainPopKind.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/ViewParts.h"
 #include "game/popups/settings/LegalDocuments.h"
@@ -17,18 +17,9 @@ namespace {
 std::string TrueFalse(const bool value) { return value ? "True" : "False"; }
 } // namespace
 
-SettingPopUPView* SettingPopUPView::Show() {
-    if (BoolPop()) {
-        LogAlreadyShown();
-        return nullptr;
-    }
-    return CreateView(kResourcePath);
-}
+SettingPopUPView* SettingPopUPView::Show() { return ShowPlainPopUp<SettingPopUPView>(); }
 
-void SettingPopUPView::RegisterKind() {
-    PopKinds::Register(PopType::SettingPopUPView,
-                       PopKind{[] { return BoolPop(); }, [](const PopArgs&) -> PopUp* { return Show(); }});
-}
+void SettingPopUPView::RegisterKind() { RegisterPlainPopKind<SettingPopUPView>(PopType::SettingPopUPView); }
 
 void SettingPopUPView::Awake() {
     PopUp::Awake();
