@@ -18,11 +18,11 @@ SpritePtr PaintPicture(const PaintedPicture& picture) {
                                     picture.pixelsPerUnit, picture.border, picture.name);
 }
 
-void RegisterPaintedPictures(const PaintedPicture* pictures, const std::size_t count) {
+void RegisterPaintedPictures(const PaintedPicture* pictures, const std::size_t count, const char* version) {
     if (count == 0 || SpriteCache::Has(pictures[0].name)) return;
     for (std::size_t i = 0; i < count; ++i) {
         const PaintedPicture* picture = &pictures[i];
-        SpriteCache::RegisterPainter(picture->name, [picture] { return PaintPicture(*picture); });
+        SpriteCache::RegisterPainter(picture->name, [picture] { return PaintPicture(*picture); }, version);
     }
 }
 

@@ -26,13 +26,15 @@ struct PaintedPicture {
 
 [[nodiscard]] SpritePtr PaintPicture(const PaintedPicture& picture);
 // Registers a painter for each picture (once: a second call does nothing).
+// The version names what the painters draw: painted pictures are kept in the
+// picture cache under it, so a change to a painter must change its version.
 template <std::size_t N>
-void RegisterPaintedPictures(const PaintedPicture (&pictures)[N]);
-void RegisterPaintedPictures(const PaintedPicture* pictures, std::size_t count);
+void RegisterPaintedPictures(const PaintedPicture (&pictures)[N], const char* version);
+void RegisterPaintedPictures(const PaintedPicture* pictures, std::size_t count, const char* version);
 
 template <std::size_t N>
-void RegisterPaintedPictures(const PaintedPicture (&pictures)[N]) {
-    RegisterPaintedPictures(pictures, N);
+void RegisterPaintedPictures(const PaintedPicture (&pictures)[N], const char* version) {
+    RegisterPaintedPictures(pictures, N, version);
 }
 
 } // namespace lumora

@@ -105,6 +105,6 @@ constexpr PaintedPicture kPictures[] = {
 
 } // namespace
 
-void PopupPictures::Register() { RegisterPaintedPictures(kPictures); }
+void PopupPictures::Register() { RegisterPaintedPictures(kPictures, "popup-pictures 1"); }
 
 } // namespace lumora

@@ -95,6 +95,6 @@ constexpr PaintedPicture kPictures[] = {
 
 } // namespace
 
-void HudPictures::Register() { RegisterPaintedPictures(kPictures); }
+void HudPictures::Register() { RegisterPaintedPictures(kPictures, "hud-pictures 1"); }
 
 } // namespace lumora

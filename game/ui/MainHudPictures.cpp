@@ -46,6 +46,6 @@ constexpr PaintedPicture kPictures[] = {
 
 } // namespace
 
-void MainHudPictures::Register() { RegisterPaintedPictures(kPictures); }
+void MainHudPictures::Register() { RegisterPaintedPictures(kPictures, "main-hud-pictures 1"); }
 
 } // namespace lumora

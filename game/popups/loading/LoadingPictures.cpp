@@ -45,6 +45,6 @@ constexpr PaintedPicture kPictures[] = {
 
 } // namespace
 
-void LoadingPictures::Register() { RegisterPaintedPictures(kPictures); }
+void LoadingPictures::Register() { RegisterPaintedPictures(kPictures, "loading-pictures 1"); }
 
 } // namespace lumora

@@ -126,6 +126,6 @@ constexpr PaintedPicture kPictures[] = {
 
 } // namespace
 
-void RewardPictures::Register() { RegisterPaintedPictures(kPictures); }
+void RewardPictures::Register() { RegisterPaintedPictures(kPictures, "reward-pictures 1"); }
 
 } // namespace lumora
