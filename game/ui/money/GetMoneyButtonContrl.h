@@ -49,6 +49,8 @@ public:
     void OnValueChanged();
     void PRChanged();
     void LoadFinshOnChanged(int value);
+    // A new currency with the same balance repaints the cash label.
+    void SymbolChanged();
 
     [[nodiscard]] int CoinN() const { return coinN; }
     [[nodiscard]] const DecimalText& Prn() const { return PRN; }
@@ -66,6 +68,7 @@ private:
     struct Tokens {
         Event<int>::Token coinNumber = 0;
         Event<std::string>::Token prNumber = 0;
+        Event<std::string>::Token prSymbol = 0;
         Event<int>::Token loadFinish = 0;
     };
     std::optional<Tokens> m_Tokens;

@@ -59,6 +59,22 @@ TEST_F(HudMoneyTest, CashCountsUpAndEndsExactlyOnTheServersText) {
     Localization::SetLanguage("English");
 }
 
+TEST_F(HudMoneyTest, ANewCurrencyWithTheSameBalanceRepaintsTheCashLabel) {
+    GameDataManager& data = GameDataManager::Instance();
+    Layout(true);
+    data.PRSymbol.SetValue("Rp");
+    data.PRNumberStr.SetValue("2.5");
+    Play(1.7f);
+    ASSERT_EQ(Label("CashText"), "Rp2.50");
+    data.PRSymbol.SetValue("R$");
+    EXPECT_EQ(Label("CashText"), "R$2.50");
+    // A record's new balance and new currency together: the count ends on both.
+    data.PRNumberStr.SetValue("4");
+    data.PRSymbol.SetValue("$");
+    Play(1.7f);
+    EXPECT_EQ(Label("CashText"), "$4");
+}
+
 TEST_F(HudMoneyTest, CoinsCountUpInTheOldLayoutAndShowThePlusSignInTheNew) {
     GameDataManager& data = GameDataManager::Instance();
     Layout(false);
