@@ -4,7 +4,8 @@
 // "use_new_ui") shows cash with its currency symbol, counts it up after a
 // coin change's plus-sign clip "GetMoneyAni", and shows the coin change as
 // "+ " and the difference. The cash label follows the server's own text
-// ("PRNumberStr"), so the balance shown is exactly the server's.
+// ("PRNumberStr") and its currency ("PRSymbol"), so the balance shown is
+// exactly the server's.
 #include <optional>
 #include <string>
 
