@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/money/GetMoneyButtonContrl.h"
+#include "game/ui/widgets/Gauges.h"
 
 namespace lumora::app {
 namespace {
@@ -22,10 +24,25 @@ json LabelOf(const Ref<Text>& label) {
 }
 
 // Three decimals are enough to read a bar and keep the lines stable.
+json Rounded(const float value) { return std::round(static_cast<double>(value) * 1000.0) / 1000.0; }
+
 json FillOf(const Ref<Image>& gauge) {
     const Image* image = gauge.Get();
     if (image == nullptr) return nullptr;
-    return std::round(static_cast<double>(image->FillAmount()) * 1000.0) / 1000.0;
+    return Rounded(image->FillAmount());
+}
+
+json FillOf(const Ref<GaugeX>& gauge) {
+    const GaugeX* bar = gauge.Get();
+    if (bar == nullptr) return nullptr;
+    return Rounded(bar->Percentage());
+}
+
+// The cash-out button's labels as shown: cash (new layout) or coins (old
+// layout), and the plus-sign of a coin change while its clip plays.
+Ref<Text> MoneyLabel(const MainUIManager& hud, Ref<Text> GetMoneyButtonContrl::*label) {
+    const GetMoneyButtonContrl* money = hud.moneyButton.Get();
+    return money != nullptr ? money->*label : Ref<Text>();
 }
 
 bool ShownObject(const Object* object) { return object != nullptr && object->ActiveInHierarchy(); }
@@ -50,7 +67,9 @@ json HudValue(const MainUIManager& hud) {
     return {
         {"score", LabelOf(hud.scoreText)},
         {"durians", LabelOf(hud.maxFruitNumberText)},
-        {"cash", LabelOf(hud.cashText)},
+        {"cash", LabelOf(MoneyLabel(hud, &GetMoneyButtonContrl::PRNumber))},
+        {"balance_coins", LabelOf(MoneyLabel(hud, &GetMoneyButtonContrl::coinNumber))},
+        {"plus", LabelOf(MoneyLabel(hud, &GetMoneyButtonContrl::aniText))},
         {"goods", LabelOf(hud.bubbleText)},
         {"coins", LabelOf(hud.bubbleGaugeText)},
         {"slot", {{"text", LabelOf(hud.gaugeText)}, {"still", LabelOf(hud.progressText)}, {"fill", FillOf(hud.gaugeX)}}},

@@ -12,10 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTween.h"
-#include "engine/tween/Tweens.h"
 #include "game/data/DataUser.h"
-#include "game/data/DecimalText.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/fruit/guide/TutorialControl.h"
@@ -24,6 +21,8 @@
 #include "game/sdk/VelquinAdverManager.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/sdk/VelquinUtils.h"
+#include "game/ui/money/GetMoneyButtonContrl.h"
+#include "game/ui/widgets/Gauges.h"
 #include "game/userinfo/UserInfoManager.h"
 
 namespace lumora {
@@ -42,8 +41,6 @@ MainUIManager* s_current = nullptr;
 
 // The slot animation's length.
 constexpr float kSlotGaugeSeconds = 1.0f;
-// Cash shows two decimals until the user record gives its own.
-constexpr int kCashDecimals = 2;
 
 // The component of a bound object, or null with an error line naming the field.
 template <typename T>
@@ -67,8 +64,8 @@ float Ratio(const int part, const int whole) {
     return std::clamp(static_cast<float>(part) / static_cast<float>(whole), 0.0f, 1.0f);
 }
 
-void SetGaugeNow(const Ref<Image>& gauge, const float fill) {
-    if (Image* image = gauge.Get()) image->SetFillAmount(fill);
+void SetGaugeNow(const Ref<GaugeX>& gauge, const float fill) {
+    if (GaugeX* shown = gauge.Get()) shown->Initialize(fill);
 }
 
 void SetLabel(const Ref<Text>& label, const std::string& text) {
@@ -89,6 +86,18 @@ Vec3 MainUIManager::DurianScreenPoint() const {
 }
 
 Vec3 MainUIManager::ProgressScreenPoint() const { return CentreOf(progressTrans.Get()); }
+
+std::optional<Vec3> MainUIManager::MoneyButtonWorldPoint() const {
+    const Button* const button = getMoneyBtn.Get();
+    if (button == nullptr || !button->GetObject().ActiveInHierarchy()) return std::nullopt;
+    if (const GetMoneyButtonContrl* const money = moneyButton.Get()) {
+        for (const Ref<Image>& icon : {money->moneyImage, money->goldImage}) {
+            const Image* const shown = icon.Get();
+            if (shown != nullptr && shown->GetObject().ActiveInHierarchy()) return shown->GetObject().Position();
+        }
+    }
+    return button->GetObject().Position();
+}
 
 std::optional<Vec2> MainUIManager::ChestCanvasPosition() const {
     const Button* chest = m_chestButton.Get();
@@ -114,12 +123,12 @@ void MainUIManager::TakeBindings() {
     progressText = BoundComponent<Text>(b.progressText, "progressText");
     bubbleText = BoundComponent<Text>(b.bubbleText, "bubbleText");
     bubbleGaugeText = BoundComponent<Text>(b.bubbleGaugeText, "bubbleGaugeText");
-    cashText = BoundComponent<Text>(b.cashText, "cashText");
     settingBtn = BoundComponent<Button>(b.settingBtn, "settingBtn");
     getMoneyBtn = BoundComponent<Button>(b.getMoneyBtn, "getMoneyBtn");
+    moneyButton = BoundComponent<GetMoneyButtonContrl>(b.getMoneyBtn, "getMoneyBtn");
     m_chestButton = BoundComponent<Button>(b.chestButton, "m_chestButton");
-    gaugeX = BoundComponent<Image>(b.gaugeX, "gaugeX");
-    bubbleGaugeX = BoundComponent<Image>(b.bubbleGaugeX, "bubbleGaugeX");
+    gaugeX = BoundComponent<GaugeX>(b.gaugeX, "gaugeX");
+    bubbleGaugeX = BoundComponent<GaugeX>(b.bubbleGaugeX, "bubbleGaugeX");
     m_chestSlider = BoundComponent<Image>(b.chestSlider, "m_chestSlider");
     bubbleGauge = b.bubbleGauge ? b.bubbleGauge : b.bubbleGaugeX;
     boxRock = b.boxRock;
@@ -152,7 +161,6 @@ void MainUIManager::Start() {
     OnValueChangedString({});
     OnValueChangedBool(false);
     FirstAchievementOnValueChanged(false);
-    OnCashChanged();
     // The chest timer starts when loading finishes; a HUD built after that
     // (a restarted match) starts it at once.
     if (data.loadFinish.Value() == 1) LoadFinshOnChanged(1);
@@ -184,8 +192,6 @@ void MainUIManager::Subscribe() {
     bind(&GameDataManager::OnlineEarningSwitch, [this](const bool value) { OnValueChangedBool(value); });
     bind(&GameDataManager::loadFinish, [this](const int value) { LoadFinshOnChanged(value); });
     bind(&GameDataManager::NextNeedCoin, numeric);
-    bind(&GameDataManager::PRNumberStr, [this](const std::string&) { OnCashChanged(); });
-    bind(&GameDataManager::PRSymbol, [this](const std::string&) { OnCashChanged(); });
     m_Subscriptions = std::move(subscriptions);
 }
 
@@ -223,13 +229,11 @@ void MainUIManager::OnValueChanged(const int /*value*/) {
 
     const int cumulative = data.slotProgressCumulative.Value();
     const int max = data.slotProgressMax.Value();
-    // Still to be wired: GaugeX GaugeAnimation takes over the slot bar (HUD widgets)
     const float slotFill = Ratio(cumulative, max);
-    Image* const slot = gaugeX.Get();
+    GaugeX* const slot = gaugeX.Get();
     // Other values change far more often than the slot's; its running move is kept then.
     if (slot != nullptr && slotFill != m_SlotTarget) {
-        Tweens::Kill(slot);
-        UiTween::FillAmount(*slot, slotFill, kSlotGaugeSeconds);
+        slot->GaugeAnimation(slotFill, kSlotGaugeSeconds);
         m_SlotTarget = slotFill;
     }
     SetLabel(gaugeText, std::to_string(cumulative) + " / " + std::to_string(max));
@@ -251,13 +255,6 @@ void MainUIManager::OnValueChangedBool(const bool /*value*/) {
 
 void MainUIManager::FirstAchievementOnValueChanged(const bool /*value*/) {
     SetShown(firstAchievementGuide.Get(), GameDataManager::Instance().firstAchievement.Value());
-}
-
-void MainUIManager::OnCashChanged() {
-    // Still to be wired: GetMoneyButtonContrl on the cash-out button counts the balance up (money widgets)
-    const GameDataManager& data = GameDataManager::Instance();
-    const CashFormat format = CashFormatFor(Localization::Language(), kCashDecimals, true);
-    SetLabel(cashText, data.PRSymbol.Value() + DecimalText::ParseOrZero(data.PRNumberStr.Value()).Format(format));
 }
 
 void MainUIManager::LoadFinshOnChanged(const int /*value*/) {

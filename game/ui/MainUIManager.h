@@ -21,6 +21,8 @@
 namespace lumora {
 
 class Button;
+class GaugeX;
+class GetMoneyButtonContrl;
 class Image;
 class RectTransform;
 class Text;
@@ -40,15 +42,15 @@ public:
     Ref<Text> progressText;
     Ref<Text> bubbleText;
     Ref<Text> bubbleGaugeText;
-    // The cash balance on the cash-out button.
-    Ref<Text> cashText;
     // Entry buttons.
     Ref<Button> settingBtn;
     Ref<Button> getMoneyBtn;
     Ref<Button> m_chestButton;
-    // Gauges: the slot progress, the coins against the next goods, the chest fill.
-    Ref<Image> gaugeX;
-    Ref<Image> bubbleGaugeX;
+    // The balance on the cash-out button: counts, plus-sign clip, money formats.
+    Ref<GetMoneyButtonContrl> moneyButton;
+    // Gauges: the slot progress and the coins against the next goods; the chest fill.
+    Ref<GaugeX> gaugeX;
+    Ref<GaugeX> bubbleGaugeX;
     Ref<Image> m_chestSlider;
     // The bubble gauge as a whole (track, fill, label), hidden without a coin target.
     Ref<Object> bubbleGauge;
@@ -73,7 +75,6 @@ public:
         Ref<Object> progressText;
         Ref<Object> bubbleText;
         Ref<Object> bubbleGaugeText;
-        Ref<Object> cashText;
         Ref<Object> settingBtn;
         Ref<Object> getMoneyBtn;
         Ref<Object> chestButton;
@@ -97,6 +98,9 @@ public:
     // laid out now; the origin when the anchor is missing.
     [[nodiscard]] Vec3 DurianScreenPoint() const;
     [[nodiscard]] Vec3 ProgressScreenPoint() const;
+    // Where granted coins fly to: the shown icon of the cash-out button (the
+    // button itself without one), in world units; none when it is not on screen.
+    [[nodiscard]] std::optional<Vec3> MoneyButtonWorldPoint() const;
     // Where the chest button stands, as an offset from the canvas centre in
     // canvas units; none when the HUD has no chest.
     [[nodiscard]] std::optional<Vec2> ChestCanvasPosition() const;
@@ -114,7 +118,6 @@ public:
     void OnValueChangedBool(bool value);
     void FirstAchievementOnValueChanged(bool value);
     void LoadFinshOnChanged(int value);
-    void OnCashChanged();
     void AndroidSDKOnOnlineEarningSwitchChangedAction(const std::string& value);
 
     // Buttons.

@@ -35,7 +35,6 @@ void ConfigureMainUIManager(MainUIManager& ui, const json& p, const TemplateCont
     bindings.progressText = NamedObject(p, "progressText", context);
     bindings.bubbleText = NamedObject(p, "bubbleText", context);
     bindings.bubbleGaugeText = NamedObject(p, "bubbleGaugeText", context);
-    bindings.cashText = NamedObject(p, "cashText", context);
     bindings.settingBtn = NamedObject(p, "settingBtn", context);
     bindings.getMoneyBtn = NamedObject(p, "getMoneyBtn", context);
     bindings.chestButton = NamedObject(p, "m_chestButton", context);

@@ -6,10 +6,11 @@
 //     "durian" (an object with an Image), "progressTrans" (an object with a
 //     RectTransform), "tutorialCan" (the overlay object), "tutorial" (an
 //     object with a TutorialControl; default: the one on tutorialCan),
-//     "gaugeText", "progressText", "bubbleText", "bubbleGaugeText", "cashText"
-//     (Text), "settingBtn", "getMoneyBtn", "m_chestButton" (Button), "gaugeX",
-//     "bubbleGaugeX", "m_chestSlider" (Image with a fill), "bubbleGauge" (the bubble
-//     gauge group; default: bubbleGaugeX), "boxRock" (the chest
+//     "gaugeText", "progressText", "bubbleText", "bubbleGaugeText" (Text),
+//     "settingBtn", "m_chestButton" (Button), "getMoneyBtn" (a Button with a
+//     GetMoneyButtonContrl), "gaugeX", "bubbleGaugeX" (GaugeX), "m_chestSlider"
+//     (Image with a fill), "bubbleGauge" (the bubble gauge group; default:
+//     bubbleGaugeX), "boxRock" (the chest
 //     picture), "firstAchievementGuide" (the guide object)
 // "NotifyMgr" — "noticeUI": an object with a CptHint and a Text below it
 // "OpenMoneyShowUI", "UIMgr", "PanelMask" — no properties

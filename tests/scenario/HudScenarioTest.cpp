@@ -43,6 +43,34 @@ TEST(HudScenarioTest, TheChestFillsOnTheCloudIntervalAndOpensTheOfferOnce) {
     EXPECT_EQ(r.At("hud", 303)["chest"]["state"], "paused");
 }
 
+TEST(HudScenarioTest, TheCashOutButtonsBalanceIsReportedInTheLayoutShown) {
+    struct Case {
+        const char* useNewUi;
+        const char* shownKey;
+        const char* hiddenKey;
+        const char* shown; // the stored balance after the count
+    };
+    for (const Case& c : {Case{"0", "balance_coins", "cash", "1,500"}, Case{"1", "cash", "balance_coins", "R$12.50"}}) {
+        Scenario s;
+        s.SkipGuide();
+        s.Line({{"at", 0}, {"do", "sdk_config"}, {"key", "cloud.use_new_ui"}, {"value", c.useNewUi}});
+        s.Line({{"at", 20}, {"do", "set_pref"}, {"key", "lumoraPRSymbol"}, {"string", "R$"}});
+        s.Line({{"at", 20}, {"do", "set_pref"}, {"key", "lumoraPRNumberStr"}, {"string", "12.5"}});
+        s.SetPref(20, "lumoracoinNumber", 1500);
+        s.Probe(30, "hud");
+        s.Probe(150, "hud");
+        const ScenarioResult r = s.Run();
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        const json counting = r.At("hud", 30);
+        EXPECT_TRUE(counting[c.shownKey].is_string()) << counting;
+        EXPECT_NE(counting[c.shownKey], c.shown) << "still counting: " << counting;
+        const json done = r.At("hud", 150);
+        EXPECT_EQ(done[c.shownKey], c.shown) << done;
+        EXPECT_EQ(done[c.hiddenKey], nullptr) << done;
+        EXPECT_EQ(done["plus"], nullptr) << "the plus-sign clip has ended";
+    }
+}
+
 TEST(HudScenarioTest, TheSdkSwitchingEarningOffHidesEveryEconomyEntry) {
     Scenario s;
     s.SkipGuide();

@@ -1,5 +1,7 @@
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
@@ -9,6 +11,7 @@
 #include "game/server/GameInterfaceSceneConst.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/sdk/VelquinUtils.h"
+#include "game/ui/MainUIManager.h"
 #include "game/ui/money/MoneyFormat.h"
 #include "game/ui/money/UICurrencyCollect.h"
 
@@ -79,9 +82,15 @@ Routine PremPopUPSuccess::Display() {
 void PremPopUPSuccess::Burst(const int count) {
     Log::Info("PremPopUPSuccess: coin burst of " + std::to_string(count));
     UICurrencyCollect* const burst = uICurrencyCollect.Get();
-    const Object* const target = m_iamButton.Get();
-    if (burst == nullptr || target == nullptr) return; // the view lacks them: logged when it was built
-    burst->BoombToCollectCurrency(count, target->Position());
+    if (burst == nullptr) return; // the view lacks it: logged when it was built
+    // Over the match the coins land in the HUD's cash-out button, where the
+    // balance then counts up; elsewhere in the popup's own coin picture.
+    const MainUIManager* const hud = MainUIManager::Current();
+    if (const std::optional<Vec3> button = hud != nullptr ? hud->MoneyButtonWorldPoint() : std::nullopt) {
+        burst->BoombToCollectCurrency(count, *button);
+    } else if (const Object* const target = m_iamButton.Get()) {
+        burst->BoombToCollectCurrency(count, target->Position());
+    }
 }
 
 void PremPopUPSuccess::OnOK() { Burst(kClaimBurstCount); }

@@ -32,6 +32,7 @@ void GetMoneyButtonContrl::Start() {
     tokens.coinNumber = data.coinNumber.OnValueChanged.Subscribe([this](int) { OnValueChanged(); });
     // The exact text the server sent; PRNumber is the same amount through a float.
     tokens.prNumber = data.PRNumberStr.OnValueChanged.Subscribe([this](const std::string&) { PRChanged(); });
+    tokens.prSymbol = data.PRSymbol.OnValueChanged.Subscribe([this](const std::string&) { SymbolChanged(); });
     tokens.loadFinish = data.loadFinish.OnValueChanged.Subscribe([this](const int v) { LoadFinshOnChanged(v); });
     m_Tokens = tokens;
 
@@ -52,6 +53,7 @@ void GetMoneyButtonContrl::OnDestroy() {
     if (GameDataManager* const data = PersistentSingleton<GameDataManager>::Existing()) {
         data->coinNumber.OnValueChanged.Unsubscribe(m_Tokens->coinNumber);
         data->PRNumberStr.OnValueChanged.Unsubscribe(m_Tokens->prNumber);
+        data->PRSymbol.OnValueChanged.Unsubscribe(m_Tokens->prSymbol);
         data->loadFinish.OnValueChanged.Unsubscribe(m_Tokens->loadFinish);
     }
     m_Tokens.reset();
@@ -124,6 +126,12 @@ void GetMoneyButtonContrl::ShowCash(const bool animate) {
         label->SetText(data.PRSymbol.Value() + MoneyFormat::Cash(cash, keepDecimals));
     }
     PRN = cash;
+}
+
+void GetMoneyButtonContrl::SymbolChanged() {
+    // A changed balance is on its way (its count reads the symbol when it starts).
+    if (PRN != StoredCash()) return;
+    ShowCash(false);
 }
 
 void GetMoneyButtonContrl::LoadFinshOnChanged(const int value) {

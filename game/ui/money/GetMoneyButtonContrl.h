@@ -4,7 +4,8 @@
 // "use_new_ui") shows cash with its currency symbol, counts it up after a
 // coin change's plus-sign clip "GetMoneyAni", and shows the coin change as
 // "+ " and the difference. The cash label follows the server's own text
-// ("PRNumberStr"), so the balance shown is exactly the server's.
+// ("PRNumberStr") and its currency ("PRSymbol"), so the balance shown is
+// exactly the server's.
 #include <optional>
 #include <string>
 
@@ -49,6 +50,8 @@ public:
     void OnValueChanged();
     void PRChanged();
     void LoadFinshOnChanged(int value);
+    // A new currency with the same balance repaints the cash label.
+    void SymbolChanged();
 
     [[nodiscard]] int CoinN() const { return coinN; }
     [[nodiscard]] const DecimalText& Prn() const { return PRN; }
@@ -66,6 +69,7 @@ private:
     struct Tokens {
         Event<int>::Token coinNumber = 0;
         Event<std::string>::Token prNumber = 0;
+        Event<std::string>::Token prSymbol = 0;
         Event<int>::Token loadFinish = 0;
     };
     std::optional<Tokens> m_Tokens;

@@ -12,10 +12,12 @@
 #include "engine/locale/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameDataMgr.h"
 #include "game/popups/core/PopManager.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/widgets/Gauges.h"
 #include "tests/game/scenes/MatchSceneFixture.h"
 #include "tests/game/sdk/FakeNativeBridge.h"
 #include "tests/game/sdk/LogCapture.h"
@@ -68,6 +70,20 @@ protected:
         const Object* part = Part(name);
         const Image* image = part != nullptr ? part->GetComponent<Image>() : nullptr;
         return image != nullptr ? image->FillAmount() : -1.0f;
+    }
+    // A GaugeX bar: the value it shows now, and its fill's drawn share of the full width.
+    [[nodiscard]] static float Bar(const char* name) {
+        const Object* part = Part(name);
+        const GaugeX* bar = part != nullptr ? part->GetComponent<GaugeX>() : nullptr;
+        EXPECT_NE(bar, nullptr) << name;
+        return bar != nullptr ? bar->Percentage() : -1.0f;
+    }
+    [[nodiscard]] static float BarDrawn(const char* name) {
+        const Object* part = Part(name);
+        const GaugeX* bar = part != nullptr ? part->GetComponent<GaugeX>() : nullptr;
+        const RectTransform* fill = bar != nullptr ? bar->gauge.Get() : nullptr;
+        if (fill == nullptr || bar->GaugeSize() <= 0.0f) return -1.0f;
+        return fill->Size().x / bar->GaugeSize();
     }
     [[nodiscard]] static Button& ButtonOf(const char* name) {
         Object* part = Part(name);

@@ -22,14 +22,19 @@ TEST_F(HudLabelsTest, LabelsFollowTheStoredValuesLive) {
     EXPECT_EQ(Label("ScoreText"), "1280");
     EXPECT_EQ(Label("DurianCountText"), "3");
     EXPECT_EQ(Label("BubbleGaugeText"), "350/1000");
-    EXPECT_FLOAT_EQ(Fill("BubbleGaugeFill"), 0.35f);
+    EXPECT_FLOAT_EQ(Bar("BubbleGauge"), 0.35f);
+    EXPECT_NEAR(BarDrawn("BubbleGauge"), 0.35f, 1e-4f);
     EXPECT_EQ(Label("BubbleText"), Localization::Format("withdrawal/optimization_1", "Gift card"));
     EXPECT_EQ(Label("GaugeText"), "12 / 30");
     EXPECT_EQ(Label("ProgressText"), Localization::Format("SlotsSliderText", 18));
     // The slot bar moves there over one second.
-    EXPECT_LT(Fill("ProgressFill"), 0.4f);
-    Play(1.1f);
-    EXPECT_NEAR(Fill("ProgressFill"), 0.4f, 1e-4f);
+    Play(0.5f);
+    EXPECT_GT(Bar("Progress"), 0.0f);
+    EXPECT_LT(Bar("Progress"), 0.4f);
+    EXPECT_NEAR(BarDrawn("Progress"), Bar("Progress"), 1e-3f);
+    Play(0.6f);
+    EXPECT_NEAR(Bar("Progress"), 0.4f, 1e-4f);
+    EXPECT_NEAR(BarDrawn("Progress"), 0.4f, 1e-3f);
 }
 
 TEST_F(HudLabelsTest, OtherValuesChangingKeepTheSlotBarsMoveGoing) {
@@ -41,7 +46,7 @@ TEST_F(HudLabelsTest, OtherValuesChangingKeepTheSlotBarsMoveGoing) {
     data.coinNumber.SetValue(40);
     data.score.SetValue(90);
     Play(0.6f); // one second after the slot's change: there, not a second after the coins'
-    EXPECT_NEAR(Fill("ProgressFill"), 0.5f, 1e-4f);
+    EXPECT_NEAR(Bar("Progress"), 0.5f, 1e-4f);
 }
 
 struct SlotCase {
@@ -64,7 +69,7 @@ TEST_F(HudLabelsTest, SlotTextNeverGoesNegativeAndAnEmptyMaximumLeavesTheBarEmpt
         data.slotProgressCumulative.SetValue(c.cumulative);
         Play(1.1f);
         EXPECT_EQ(Label("ProgressText"), Localization::Format("SlotsSliderText", c.stillNeeded)) << c.cumulative << "/" << c.max;
-        EXPECT_NEAR(Fill("ProgressFill"), c.fill, 1e-4f) << c.cumulative << "/" << c.max;
+        EXPECT_NEAR(Bar("Progress"), c.fill, 1e-4f) << c.cumulative << "/" << c.max;
         EXPECT_EQ(Label("GaugeText"), std::to_string(c.cumulative) + " / " + std::to_string(c.max));
     }
 }
@@ -95,33 +100,6 @@ TEST_F(HudLabelsTest, AMissingGoodsTextIsLoggedAndTheBubbleKeepsItsOldText) {
     data.RP.SetValue("Phone top-up");
     EXPECT_TRUE(log.HasError("翻译不全"));
     EXPECT_EQ(Label("BubbleText"), shown);
-}
-
-struct CashCase {
-    const char* language;
-    const char* symbol;
-    const char* stored;
-    const char* shown;
-};
-
-TEST_F(HudLabelsTest, CashShowsTheServersDecimalTextExactly) {
-    const CashCase cases[] = {
-        {"English", "R$", "1234.5", "R$1,234.50"},
-        {"English", "Rp", "0.3", "Rp0.30"},
-        {"English", "$", "9.995", "$10.00"}, // rounded half away from zero, not through a float
-        {"English", "$", "not money", "$0.00"},
-        {"Brazilian Portuguese", "R$", "1234.5", "R$1.234,50"},
-        {"Indon", "Rp", "98765432.1", "Rp98.765.432,10"},
-    };
-    GameDataManager& data = GameDataManager::Instance();
-    for (const CashCase& c : cases) {
-        Localization::SetLanguage(c.language);
-        data.PRSymbol.SetValue(c.symbol);
-        data.PRNumberStr.SetValue(c.stored);
-        Hud().OnCashChanged(); // a language change alone repaints nothing
-        EXPECT_EQ(Label("CashText"), c.shown) << c.language << " " << c.stored;
-    }
-    Localization::SetLanguage("English");
 }
 
 TEST_F(HudLabelsTest, TheCashOutGuideFollowsFirstAchievement) {

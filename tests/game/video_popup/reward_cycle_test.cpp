@@ -4,12 +4,15 @@
 // resends the saved request, and the success popup's coins land on its coin.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/store/Prefs.h"
 #include "game/fruit/FruitManager.h"
+#include "game/ui/MainUIManager.h"
 #include "game/ui/money/UICurrencyCollect.h"
 #include "game/userinfo/UserInfoManager.h"
 #include "tests/game/video_popup/VideoPopupFixture.h"
@@ -151,29 +154,36 @@ TEST_F(RewardCycleTest, AUserFlaggedNewGetsNoFreeGiftAndKeepsTheFirstVideoMark) 
     EXPECT_EQ(Prefs::Plain().GetInt("lumorafirstVideo", 1), 1);
 }
 
-TEST_F(RewardCycleTest, TheSuccessPopupsCoinsLandOnItsCoin) {
-    PopManager::Instance().Show(PopType::PremPopUPSuccess, {std::any(std::make_shared<PremData>(Answer(800, "1")))});
-    PremPopUPSuccess* success = PremPopUPSuccess::Instance();
-    ASSERT_NE(success, nullptr);
-    Object* holder = Part(*success, "uICurrencyCollect");
-    ASSERT_NE(holder, nullptr);
-    auto* burst = holder->GetComponentInChildren<UICurrencyCollect>();
-    ASSERT_NE(burst, nullptr);
-    const Vec3 coin = Part(*success, "m_iamButton")->Position();
-    std::vector<Vec3> landed;
-    burst->onArrived = [&](int) {
-        for (const Object* icon : burst->Icons()) landed.push_back(icon->Position());
-    };
+TEST_F(RewardCycleTest, TheSuccessPopupsCoinsLandInTheHudsMoneyButtonOrElseOnItsCoin) {
+    for (const bool earning : {true, false}) {
+        GameDataManager::Instance().OnlineEarningSwitch.SetValue(earning); // off hides the cash-out button
+        PopManager::Instance().Show(PopType::PremPopUPSuccess, {std::any(std::make_shared<PremData>(Answer(800, "1")))});
+        PremPopUPSuccess* success = PremPopUPSuccess::Instance();
+        ASSERT_NE(success, nullptr);
+        Object* holder = Part(*success, "uICurrencyCollect");
+        ASSERT_NE(holder, nullptr);
+        auto* burst = holder->GetComponentInChildren<UICurrencyCollect>();
+        ASSERT_NE(burst, nullptr);
+        const std::optional<Vec3> button = MainUIManager::Current()->MoneyButtonWorldPoint();
+        ASSERT_EQ(button.has_value(), earning);
+        const Vec3 target = earning ? *button : Part(*success, "m_iamButton")->Position();
+        std::vector<Vec3> landed;
+        burst->onArrived = [&](int) {
+            for (const Object* icon : burst->Icons()) landed.push_back(icon->Position());
+        };
 
-    Play(PremPopUPSuccess::kBurstDelaySeconds - 0.05f);
-    EXPECT_FALSE(burst->isPlaying());
-    Play(0.1f);
-    EXPECT_TRUE(burst->isPlaying());
-    Play(1.3f);
-    ASSERT_EQ(landed.size(), static_cast<std::size_t>(burst->IconCount(800)));
-    for (const Vec3& at : landed) {
-        EXPECT_NEAR(at.x, coin.x, 0.01f);
-        EXPECT_NEAR(at.y, coin.y, 0.01f);
+        Play(PremPopUPSuccess::kBurstDelaySeconds - 0.05f);
+        EXPECT_FALSE(burst->isPlaying());
+        Play(0.1f);
+        EXPECT_TRUE(burst->isPlaying());
+        Play(1.3f);
+        ASSERT_EQ(landed.size(), static_cast<std::size_t>(burst->IconCount(800)));
+        for (const Vec3& at : landed) {
+            EXPECT_NEAR(at.x, target.x, 0.01f) << earning;
+            EXPECT_NEAR(at.y, target.y, 0.01f) << earning;
+        }
+        Play(0.5f); // the popup closes by itself
+        ASSERT_EQ(PremPopUPSuccess::Instance(), nullptr);
     }
 }
 
