@@ -16,7 +16,7 @@ void GameStart::Awake() {
         ExchangeData::Instance().ExchangeDataAwake();
         PopManager::Instance().DataAwake();
         PopManager::Instance().Show(PopType::LoadingPopUp, {});
-        LaunchPreparation::PrepareMatchPresentation();
+        LaunchPreparation::PrepareDuringLoading(*this);
     }
     GameManager::Instance().Awake(*this);
     UserInfoManager::Instance().AddUserInfoEvent();

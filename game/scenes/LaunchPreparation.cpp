@@ -2,24 +2,66 @@
 
 #include <string>
 
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/render/SpriteCache.h"
+#include "game/data/GameDataMgr.h"
 #include "game/fruit/FruitTypes.h"
 #include "game/fruit/board/BoardPictures.h"
 #include "game/fruit/board/ComboManager.h"
 
 namespace lumora {
 
+namespace {
+
+bool s_Started = false;
+std::size_t s_Next = 0;
+
+void Take(const std::string& name) { static_cast<void>(SpriteCache::Get(name)); }
+
+} // namespace
+
+std::vector<std::function<void()>>& LaunchPreparation::Steps() {
+    static std::vector<std::function<void()>> steps = [] {
+        std::vector<std::function<void()>> list;
+        // Its Awake takes the word and count pictures (painting them when not stored).
+        list.emplace_back([] { static_cast<void>(ComboManager::Instance()); });
+        for (int i = 0; i < SUM_COUNT; ++i) {
+            const std::string name = std::string("Fruits/") + FruitSeriesTypeName(static_cast<FruitSeriesType>(i));
+            list.emplace_back([name] { Take(name); });
+        }
+        list.emplace_back([] { Take("Fruits/FragmentBadge"); });
+        for (const std::string& name : BoardPictures::EffectNames()) list.emplace_back([name] { Take(name); });
+        return list;
+    }();
+    return steps;
+}
+
+bool LaunchPreparation::Done() { return s_Next >= Steps().size(); }
+
+void LaunchPreparation::RunNextStep() {
+    if (Done()) return;
+    Steps()[s_Next++]();
+}
+
 void LaunchPreparation::PrepareMatchPresentation() {
-    static bool s_Prepared = false;
-    if (s_Prepared) return;
-    s_Prepared = true;
-    // Its Awake takes the word and count pictures (painting them when not stored).
-    (void)ComboManager::Instance();
-    for (int i = 0; i < SUM_COUNT; ++i) {
-        (void)SpriteCache::Get(std::string("Fruits/") + FruitSeriesTypeName(static_cast<FruitSeriesType>(i)));
-    }
-    (void)SpriteCache::Get("Fruits/FragmentBadge");
-    for (const std::string& name : BoardPictures::EffectNames()) (void)SpriteCache::Get(name);
+    while (!Done()) RunNextStep();
+}
+
+void LaunchPreparation::PrepareDuringLoading(Component& host) {
+    if (s_Started) return;
+    s_Started = true;
+    host.StartRoutine([]() -> Routine {
+        while (!Done()) {
+            co_await NextFrame{};
+            // Play begins when loading ends: whatever is left is made in that frame.
+            if (GameDataManager::Instance().loadFinish.Value() == 1) {
+                PrepareMatchPresentation();
+                co_return;
+            }
+            RunNextStep();
+        }
+    }());
 }
 
 } // namespace lumora
