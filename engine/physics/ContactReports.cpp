@@ -38,17 +38,14 @@ void ContactReports::Record(b2Contact* contact, const bool begin) {
 }
 
 void ContactReports::TakeSnapshot(const b2Contact& contact, Snapshot& out) {
-    b2WorldManifold world;
-    contact.GetWorldManifold(&world);
-    out.pointCount = contact.GetManifold()->pointCount;
-    for (int i = 0; i < out.pointCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        out.points[k] = {world.points[i].x, world.points[i].y};
-        out.separations[k] = world.separations[i];
-    }
-    out.normal = {world.normal.x, world.normal.y};
-    const b2Vec2 relative = contact.GetFixtureB()->GetBody()->GetLinearVelocity() -
-                            contact.GetFixtureA()->GetBody()->GetLinearVelocity();
+    const b2Fixture& a = *contact.GetFixtureA();
+    const b2Fixture& b = *contact.GetFixtureB();
+    out.geometry.manifold = *contact.GetManifold();
+    out.geometry.poseA = a.GetBody()->GetTransform();
+    out.geometry.poseB = b.GetBody()->GetTransform();
+    out.geometry.radiusA = a.GetShape()->m_radius;
+    out.geometry.radiusB = b.GetShape()->m_radius;
+    const b2Vec2 relative = b.GetBody()->GetLinearVelocity() - a.GetBody()->GetLinearVelocity();
     out.relativeVelocity = {relative.x, relative.y};
 }
 
@@ -152,21 +149,6 @@ void ContactReports::Send(const Report& report) const {
 
 void ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
                             const Snapshot& snapshot, const bool selfIsB, const Kind kind) {
-    Collision2D collision;
-    collision.gameObject = other != nullptr ? other->ObjectPtr() : nullptr;
-    collision.rigidbody = other != nullptr ? other->AttachedRigidbody() : nullptr;
-    collision.collider = other;
-    collision.otherCollider = &self;
-    collision.otherRigidbody = self.AttachedRigidbody();
-    // The snapshot's normal points from a to b; the receiver wants it pointing at itself.
-    const Vec2 normal = selfIsB ? snapshot.normal : snapshot.normal * -1.0f;
-    collision.contactCount = snapshot.pointCount;
-    for (int i = 0; i < snapshot.pointCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        collision.contacts[k] = {snapshot.points[k], normal, snapshot.separations[k]};
-    }
-    collision.relativeVelocity = selfIsB ? snapshot.relativeVelocity * -1.0f : snapshot.relativeVelocity;
-
     void (Component::*hook)(const Collision2D&) = &Component::OnCollisionStay2D;
     ContactKind heard = ContactKind::Stay;
     if (kind == Kind::Enter) {
@@ -179,13 +161,32 @@ void ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak
     }
 
     Object& object = self.GetObject();
+    // Built for the first component that hears it: walls and floors hear nothing.
+    Collision2D collision;
+    bool built = false;
     // By index: a handler may add components to its own object.
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component* component = object.Components()[i].get();
         if (component->IsDestroyed() || !component->HearsContact(heard)) continue;
+        if (!built) {
+            FillCollision(collision, self, other, snapshot, selfIsB);
+            built = true;
+        }
         (component->*hook)(collision);
         if (selfAlive.expired()) return; // a handler freed the receiver
     }
+}
+
+void ContactReports::FillCollision(Collision2D& collision, Collider2D& self, Collider2D* other, const Snapshot& snapshot,
+                                   const bool selfIsB) {
+    collision.gameObject = other != nullptr ? other->ObjectPtr() : nullptr;
+    collision.rigidbody = other != nullptr ? other->AttachedRigidbody() : nullptr;
+    collision.collider = other;
+    collision.otherCollider = &self;
+    collision.otherRigidbody = self.AttachedRigidbody();
+    // The contact's normal points from a to b; the receiver wants it pointing at itself.
+    collision.SetGeometry(snapshot.geometry, selfIsB);
+    collision.relativeVelocity = selfIsB ? snapshot.relativeVelocity * -1.0f : snapshot.relativeVelocity;
 }
 
 } // namespace lumora

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/Collision2D.h"
 
 class b2Contact;
 
@@ -23,7 +24,6 @@ namespace lumora {
 
 class Collider2D;
 class Component;
-struct Collision2D;
 
 class ContactReports final : public b2ContactListener {
 public:
@@ -37,11 +37,8 @@ public:
 
 private:
     struct Snapshot {
-        std::array<Vec2, 2> points{};
-        std::array<float, 2> separations{};
-        int pointCount = 0;
-        Vec2 normal;           // from collider a towards collider b
-        Vec2 relativeVelocity; // of b minus a
+        ContactGeometry geometry; // its points are worked out only for a receiver that asks
+        Vec2 relativeVelocity;    // of b minus a
     };
     struct Pair {
         b2Contact* contact = nullptr; // null once ended
@@ -78,6 +75,8 @@ private:
     static bool HearsStay(const Collider2D* collider, const std::weak_ptr<Component>& alive);
     static void SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
                        const Snapshot& snapshot, bool selfIsB, Kind kind);
+    static void FillCollision(Collision2D& collision, Collider2D& self, Collider2D* other, const Snapshot& snapshot,
+                              bool selfIsB);
 
     std::vector<Event> m_Events;     // recorded since the last delivery
     std::vector<Event> m_Processing; // the events being delivered (handlers record into m_Events)
