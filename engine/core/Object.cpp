@@ -42,8 +42,21 @@ void Object::Attach(std::shared_ptr<Component> component) {
     component->m_Object = this;
     Component& ref = *component;
     m_Components.push_back(std::move(component));
+    if (ref.HasContactHooks()) {
+        m_ContactListeners.push_back(&ref);
+        m_HeardContacts |= ref.m_ContactKinds;
+    }
     ForgetLookups();
     m_Scene->OnAttached(ref);
+}
+
+void Object::RemoveComponent(const Component* component) {
+    std::erase_if(m_Components, [component](const auto& p) { return p.get() == component; });
+    if (std::erase(m_ContactListeners, component) > 0) {
+        m_HeardContacts = 0;
+        for (const Component* listener : m_ContactListeners) m_HeardContacts |= listener->m_ContactKinds;
+    }
+    ForgetLookups();
 }
 
 bool Object::ActiveInHierarchy() const {

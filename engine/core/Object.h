@@ -19,6 +19,7 @@ namespace lumora {
 
 class Component;
 class Scene;
+enum class ContactKind : unsigned;
 struct Collision2D;
 
 namespace detail {
@@ -175,10 +176,19 @@ public:
         }
     }
     [[nodiscard]] const std::vector<std::shared_ptr<Component>>& Components() const { return m_Components; }
+    // The components whose types handle contact reports, in order of
+    // attachment (destroyed ones too until removed): the contact reports visit
+    // only these, not every component of the object.
+    [[nodiscard]] const std::vector<Component*>& ContactListeners() const { return m_ContactListeners; }
+    // Whether any of them handles the kind.
+    [[nodiscard]] bool MayHearContact(const ContactKind kind) const {
+        return (m_HeardContacts & static_cast<unsigned>(kind)) != 0;
+    }
 
 private:
     friend class Scene;
     void Attach(std::shared_ptr<Component> component);
+    void RemoveComponent(const Component* component);
     static bool IsComponentDestroyed(const Component& component);
     // Called whenever a component is added, marked destroyed or removed.
     void ForgetLookups() const { m_Lookups.clear(); }
@@ -196,6 +206,8 @@ private:
     Object* m_Parent = nullptr;
     std::vector<std::shared_ptr<Object>> m_Children;
     std::vector<std::shared_ptr<Component>> m_Components;
+    std::vector<Component*> m_ContactListeners;
+    unsigned m_HeardContacts = 0; // ContactKind bits handled by the contact listeners
     mutable std::vector<TypeLookup> m_Lookups;
     Vec3 m_LocalPosition{};
     float m_LocalRotation = 0.0f;

@@ -306,8 +306,7 @@ void Scene::FlushDestroyed() {
             if (owner == nullptr) continue;
             const auto keep = c->shared_from_this();
             DestroyComponentNow(*c);
-            std::erase_if(owner->m_Components, [c](const auto& p) { return p.get() == c; });
-            owner->ForgetLookups();
+            owner->RemoveComponent(c);
         }
         const auto objects = std::exchange(m_DestroyQueue, {});
         std::vector<std::shared_ptr<Object>> released;

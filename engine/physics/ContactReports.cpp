@@ -105,10 +105,7 @@ void ContactReports::QueueStays() {
 
 bool ContactReports::HearsStay(const Collider2D* collider, const std::weak_ptr<Component>& alive) {
     if (alive.expired() || collider == nullptr || collider->ObjectPtr() == nullptr) return false;
-    for (const auto& component : collider->GetObject().Components()) {
-        if (component->HearsContact(ContactKind::Stay)) return true;
-    }
-    return false;
+    return collider->GetObject().MayHearContact(ContactKind::Stay);
 }
 
 bool ContactReports::MayTouch(const Collider2D& collider) {
@@ -160,13 +157,15 @@ void ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak
         heard = ContactKind::Exit;
     }
 
-    Object& object = self.GetObject();
-    // Built for the first component that hears it: walls and floors hear nothing.
+    const Object& object = self.GetObject();
+    if (!object.MayHearContact(heard)) return; // walls and floors hear nothing
+    // Built for the first component that hears it.
     Collision2D collision;
     bool built = false;
     // By index: a handler may add components to its own object.
-    for (std::size_t i = 0; i < object.Components().size(); ++i) {
-        Component* component = object.Components()[i].get();
+    const std::vector<Component*>& listeners = object.ContactListeners();
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        Component* component = listeners[i];
         if (component->IsDestroyed() || !component->HearsContact(heard)) continue;
         if (!built) {
             FillCollision(collision, self, other, snapshot, selfIsB);
