@@ -102,7 +102,7 @@ public:
     }
     [[nodiscard]] Vec3 LocalScale() const { return m_LocalScale; }
     void SetLocalScale(Vec3 scale) {
-        if (scale != m_LocalScale) TouchTransform();
+        if (scale != m_LocalScale) TouchScale();
         m_LocalScale = scale;
     }
     // World transform.
@@ -122,6 +122,10 @@ public:
     [[nodiscard]] std::uint64_t TransformStamp() const { return m_TransformStamp; }
     // True when this object or an ancestor changed its transform after `clock`.
     [[nodiscard]] bool TransformChangedSince(std::uint64_t clock) const;
+    // True when the local scale of this object or an ancestor, or a parent,
+    // changed after `clock`: the lossy scale depends on nothing else, so moves
+    // and turns (a body's pose written back at every step) leave it be.
+    [[nodiscard]] bool ScaleChangedSince(std::uint64_t clock) const;
     // Objects whose own transform the UI lays out report its changes, while
     // active in the hierarchy, to their scene (Scene::WatchedTransformVersion),
     // so that an unchanged UI is not walked.
@@ -193,6 +197,7 @@ private:
     // Called whenever a component is added, marked destroyed or removed.
     void ForgetLookups() const { m_Lookups.clear(); }
     void TouchTransform();
+    void TouchScale();
 
     static std::uint64_t s_TransformClock;
 
@@ -213,6 +218,7 @@ private:
     float m_LocalRotation = 0.0f;
     Vec3 m_LocalScale{1.0f, 1.0f, 1.0f};
     std::uint64_t m_TransformStamp = 0;
+    std::uint64_t m_ScaleStamp = 0; // the transform clock at the last change of the scale or the parent
     bool m_TransformWatched = false;
     bool m_ActiveSelf = true;
     bool m_Destroyed = false;

@@ -231,7 +231,7 @@ void Scene::Reparent(Object& object, Object* parent, const bool worldPositionSta
     if (!owned) return;
     Restructured();
     object.m_Parent = parent;
-    object.TouchTransform(); // its world transform follows another parent now
+    object.TouchScale(); // its world transform and scale follow another parent now
     if (parent != nullptr) {
         parent->m_Children.push_back(std::move(owned));
         object.m_Persistent = false;
