@@ -30,6 +30,8 @@ void ContactReports::Record(b2Contact* contact, const bool begin) {
     pair.contact = contact;
     pair.a = ColliderOf(contact->GetFixtureA());
     pair.b = ColliderOf(contact->GetFixtureB());
+    pair.bodyA = contact->GetFixtureA()->GetBody();
+    pair.bodyB = contact->GetFixtureB()->GetBody();
     // Expired already if the collider is being destroyed right now.
     pair.aliveA = pair.a->weak_from_this();
     pair.aliveB = pair.b->weak_from_this();
@@ -92,12 +94,11 @@ void ContactReports::CompactTouches(const std::size_t from) {
 void ContactReports::QueueStays() {
     for (Touch& touch : m_Touches) {
         if (touch.enteredAt == m_Step) continue;
-        const b2Contact& contact = *touch.pair.contact;
         // Between sleeping bodies a contact is as it was and nothing hears of it,
         // as in the host engine: a resting pile costs no reports. Bodies wake
         // when anything touches, moves or changes them, and the reports resume.
-        if (!contact.GetFixtureA()->GetBody()->IsAwake() && !contact.GetFixtureB()->GetBody()->IsAwake()) continue;
-        TakeSnapshot(contact, touch.pair.snapshot); // also the last contact seen for its exit
+        if (!touch.pair.bodyA->IsAwake() && !touch.pair.bodyB->IsAwake()) continue;
+        TakeSnapshot(*touch.pair.contact, touch.pair.snapshot); // also the last contact seen for its exit
         if (!HearsStay(touch.pair.a, touch.pair.aliveA) && !HearsStay(touch.pair.b, touch.pair.aliveB)) continue;
         m_Reports.push_back({Kind::Stay, &touch.pair});
     }

@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Collision2D.h"
 
+class b2Body;
 class b2Contact;
 
 namespace lumora {
@@ -42,6 +43,10 @@ private:
     };
     struct Pair {
         b2Contact* contact = nullptr; // null once ended
+        // The fixtures' bodies, which never change: whether a pair is awake is
+        // asked of them without going through the contact and its fixtures.
+        const b2Body* bodyA = nullptr;
+        const b2Body* bodyB = nullptr;
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
         std::weak_ptr<Component> aliveA; // expired once a is freed
