@@ -179,7 +179,12 @@ void Collider2D::SyncBeforeStep() {
         const Vec2 scale = WorldScaleOf(GetObject());
         if (!(scale == m_AppliedScale)) Reshape(scale);
     }
-    ApplyMaterial();
+    // A change of the material itself (rather than of which one) renews the
+    // versions; a swap of material applies at once.
+    if (PhysicsMaterial2D::LastVersion() != m_MaterialsSeen) {
+        m_MaterialsSeen = PhysicsMaterial2D::LastVersion();
+        ApplyMaterial();
+    }
     if (m_OwnBody != nullptr) m_OwnPose.PushIfMoved(GetObject(), *m_OwnBody);
 }
 
