@@ -14,18 +14,40 @@ void ContactGeometry::Resolve(const bool towardsB, std::array<ContactPoint2D, 2>
     }
 }
 
+Collision2D::Collision2D(const Collision2D& other) { *this = other; }
+
+Collision2D& Collision2D::operator=(const Collision2D& other) {
+    if (this == &other) return *this;
+    other.Resolve();
+    gameObject = other.gameObject;
+    rigidbody = other.rigidbody;
+    collider = other.collider;
+    otherCollider = other.otherCollider;
+    otherRigidbody = other.otherRigidbody;
+    contactCount = other.contactCount;
+    relativeVelocity = other.relativeVelocity;
+    m_Geometry = nullptr;
+    m_ReceiverIsB = other.m_ReceiverIsB;
+    m_Resolved = true;
+    m_Contacts = other.m_Contacts;
+    return *this;
+}
+
 void Collision2D::SetGeometry(const ContactGeometry& geometry, const bool receiverIsB) {
-    m_Geometry = geometry;
+    m_Geometry = &geometry;
     m_ReceiverIsB = receiverIsB;
     m_Resolved = false;
     contactCount = geometry.PointCount();
 }
 
+void Collision2D::Resolve() const {
+    if (m_Resolved) return;
+    if (m_Geometry != nullptr && contactCount > 0) m_Geometry->Resolve(m_ReceiverIsB, m_Contacts);
+    m_Resolved = true;
+}
+
 const ContactPoint2D& Collision2D::GetContact(const int index) const {
-    if (!m_Resolved && contactCount > 0) {
-        m_Geometry.Resolve(m_ReceiverIsB, m_Contacts);
-        m_Resolved = true;
-    }
+    Resolve();
     return m_Contacts.at(static_cast<std::size_t>(index));
 }
 

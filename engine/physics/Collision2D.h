@@ -50,12 +50,22 @@ struct Collision2D {
     int contactCount = 0;
     Vec2 relativeVelocity;
 
+    Collision2D() = default;
+    // A copy has its points worked out already, so that it may outlive the report.
+    Collision2D(const Collision2D& other);
+    Collision2D& operator=(const Collision2D& other);
+    ~Collision2D() = default;
+
     [[nodiscard]] const ContactPoint2D& GetContact(int index) const;
-    // The receiver is side b of `geometry` (its normal then points towards b as it is).
+    // The contact of the report being delivered, which outlives the report's
+    // handlers; the receiver is side b of it when `receiverIsB` (the normal
+    // then points at the receiver as it is).
     void SetGeometry(const ContactGeometry& geometry, bool receiverIsB);
 
 private:
-    ContactGeometry m_Geometry;
+    void Resolve() const;
+
+    const ContactGeometry* m_Geometry = nullptr;
     bool m_ReceiverIsB = false;
     mutable bool m_Resolved = false;
     mutable std::array<ContactPoint2D, 2> m_Contacts{};
