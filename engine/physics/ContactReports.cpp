@@ -132,20 +132,18 @@ void ContactReports::Send(const Report& report) const {
         }
         return;
     }
-    // Checked again before the second side: the first side's handlers may have changed either.
-    for (const bool toB : {false, true}) {
+    const auto bothTouch = [&pair, &live] {
         Collider2D* a = live(pair.a, pair.aliveA);
         Collider2D* b = live(pair.b, pair.aliveB);
-        if (a == nullptr || b == nullptr || !MayTouch(*a) || !MayTouch(*b)) return;
-        if (toB) {
-            SendTo(*b, a, pair.aliveB, pair.snapshot, true, report.kind);
-        } else {
-            SendTo(*a, b, pair.aliveA, pair.snapshot, false, report.kind);
-        }
-    }
+        return a != nullptr && b != nullptr && MayTouch(*a) && MayTouch(*b);
+    };
+    if (!bothTouch()) return;
+    // Checked again before the second side when the first side's handlers ran: they may have changed either.
+    if (SendTo(*pair.a, pair.b, pair.aliveA, pair.snapshot, false, report.kind) && !bothTouch()) return;
+    SendTo(*pair.b, pair.a, pair.aliveB, pair.snapshot, true, report.kind);
 }
 
-void ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
+bool ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
                             const Snapshot& snapshot, const bool selfIsB, const Kind kind) {
     void (Component::*hook)(const Collision2D&) = &Component::OnCollisionStay2D;
     ContactKind heard = ContactKind::Stay;
@@ -159,7 +157,7 @@ void ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak
     }
 
     const Object& object = self.GetObject();
-    if (!object.MayHearContact(heard)) return; // walls and floors hear nothing
+    if (!object.MayHearContact(heard)) return false; // walls and floors hear nothing
     // Built for the first component that hears it.
     Collision2D collision;
     bool built = false;
@@ -173,8 +171,9 @@ void ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak
             built = true;
         }
         (component->*hook)(collision);
-        if (selfAlive.expired()) return; // a handler freed the receiver
+        if (selfAlive.expired()) return true; // a handler freed the receiver
     }
+    return built;
 }
 
 void ContactReports::FillCollision(Collision2D& collision, Collider2D& self, Collider2D* other, const Snapshot& snapshot,

@@ -78,7 +78,8 @@ private:
     static bool MayHearExit(const Collider2D& collider);
     // Whether a component of the collider's object handles stay reports.
     static bool HearsStay(const Collider2D* collider, const std::weak_ptr<Component>& alive);
-    static void SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
+    // True if a handler ran.
+    static bool SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
                        const Snapshot& snapshot, bool selfIsB, Kind kind);
     static void FillCollision(Collision2D& collision, Collider2D& self, Collider2D* other, const Snapshot& snapshot,
                               bool selfIsB);
