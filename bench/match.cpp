@@ -45,6 +45,8 @@
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameManager.h"
 #include "game/fruit/GameStart.h"
+#include "game/popups/loading/LoadingPopUp.h"
+#include "game/popups/video/VideoPopUP.h"
 #include "game/scenes/MatchScene.h"
 #include "game/sdk/NativeBridgeHost.h"
 
@@ -90,6 +92,9 @@ public:
         PrepareForMatch(m_Scene);
         GameDataManager::Instance().loadFinish.SetValue(0);
         m_Scene.LoadSceneNow(kMatchSceneName);
+        // No server answers here: the launch's loading popup is closed as its
+        // answer would close it, or its dim would take every press.
+        if (LoadingPopUp* loading = LoadingPopUp::Instance()) loading->OnClose();
         Frame();
         GameDataManager::Instance().loadFinish.SetValue(1);
         m_Scene.AddSystem(FramePhase::FixedStep, [this] { ++m_Steps; });
@@ -362,6 +367,10 @@ void BM_ScriptedMatchSteps(benchmark::State& state) {
             if (next < script.size()) {
                 const ScriptedDrop& drop = script[next];
                 const float target = drop.x;
+                // The player closes a reward dialog (merges and the chest open one) before the next drop.
+                if (frame == drop.at - 10) {
+                    if (VideoPopUP* video = VideoPopUP::Instance()) video->OnClose();
+                }
                 if (frame == drop.at) Input::FeedPress(x, kPointerY);
                 if (frame == drop.at + 2) Input::FeedMove(std::floor((x + target) / 2.0f), kPointerY);
                 if (frame == drop.at + 4) Input::FeedMove(target, kPointerY);

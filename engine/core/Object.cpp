@@ -19,6 +19,8 @@ Vec3 RotateZ(const Vec3 p, const float degrees) {
 
 float SafeDiv(const float a, const float b) { return b == 0.0f ? 0.0f : a / b; }
 
+constexpr Vec3 kUnitScale{1.0f, 1.0f, 1.0f};
+
 } // namespace
 
 Object::Object(std::string name) : m_Name(std::move(name)) {}
@@ -42,8 +44,21 @@ void Object::Attach(std::shared_ptr<Component> component) {
     component->m_Object = this;
     Component& ref = *component;
     m_Components.push_back(std::move(component));
+    if (ref.HasContactHooks()) {
+        m_ContactListeners.push_back(&ref);
+        m_HeardContacts |= ref.m_ContactKinds;
+    }
     ForgetLookups();
     m_Scene->OnAttached(ref);
+}
+
+void Object::RemoveComponent(const Component* component) {
+    std::erase_if(m_Components, [component](const auto& p) { return p.get() == component; });
+    if (std::erase(m_ContactListeners, component) > 0) {
+        m_HeardContacts = 0;
+        for (const Component* listener : m_ContactListeners) m_HeardContacts |= listener->m_ContactKinds;
+    }
+    ForgetLookups();
 }
 
 bool Object::ActiveInHierarchy() const {
@@ -102,8 +117,12 @@ std::size_t Object::SiblingIndex() const {
 void Object::SetSiblingIndex(const std::size_t index) { m_Scene->MoveSibling(*this, index); }
 void Object::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
 
+// A unit scale leaves every value as it is, multiplied or divided by; most
+// objects have one, and a body's pose goes through its parents at every step.
 Vec3 Object::TransformPoint(const Vec3 local) const {
-    const Vec3 scaled{local.x * m_LocalScale.x, local.y * m_LocalScale.y, local.z * m_LocalScale.z};
+    const Vec3 scaled = m_LocalScale == kUnitScale
+                            ? local
+                            : Vec3{local.x * m_LocalScale.x, local.y * m_LocalScale.y, local.z * m_LocalScale.z};
     const Vec3 inParent = RotateZ(scaled, m_LocalRotation) + m_LocalPosition;
     return m_Parent != nullptr ? m_Parent->TransformPoint(inParent) : inParent;
 }
@@ -111,6 +130,7 @@ Vec3 Object::TransformPoint(const Vec3 local) const {
 Vec3 Object::InverseTransformPoint(const Vec3 world) const {
     const Vec3 inParent = m_Parent != nullptr ? m_Parent->InverseTransformPoint(world) : world;
     const Vec3 unrotated = RotateZ(inParent - m_LocalPosition, -m_LocalRotation);
+    if (m_LocalScale == kUnitScale) return unrotated;
     return {SafeDiv(unrotated.x, m_LocalScale.x), SafeDiv(unrotated.y, m_LocalScale.y),
             SafeDiv(unrotated.z, m_LocalScale.z)};
 }
@@ -133,6 +153,18 @@ void Object::TouchTransform() {
     m_TransformStamp = ++s_TransformClock;
     // A hidden element is placed once shown (activation changes the hierarchy version).
     if (m_TransformWatched && m_Scene != nullptr && ActiveInHierarchy()) m_Scene->NoteWatchedTransform(s_TransformClock);
+}
+
+void Object::TouchScale() {
+    TouchTransform();
+    m_ScaleStamp = s_TransformClock;
+}
+
+bool Object::ScaleChangedSince(const std::uint64_t clock) const {
+    for (const Object* o = this; o != nullptr; o = o->m_Parent) {
+        if (o->m_ScaleStamp > clock) return true;
+    }
+    return false;
 }
 
 bool Object::TransformChangedSince(const std::uint64_t clock) const {

@@ -19,6 +19,7 @@ namespace lumora {
 
 class Component;
 class Scene;
+enum class ContactKind : unsigned;
 struct Collision2D;
 
 namespace detail {
@@ -101,7 +102,7 @@ public:
     }
     [[nodiscard]] Vec3 LocalScale() const { return m_LocalScale; }
     void SetLocalScale(Vec3 scale) {
-        if (scale != m_LocalScale) TouchTransform();
+        if (scale != m_LocalScale) TouchScale();
         m_LocalScale = scale;
     }
     // World transform.
@@ -121,6 +122,10 @@ public:
     [[nodiscard]] std::uint64_t TransformStamp() const { return m_TransformStamp; }
     // True when this object or an ancestor changed its transform after `clock`.
     [[nodiscard]] bool TransformChangedSince(std::uint64_t clock) const;
+    // True when the local scale of this object or an ancestor, or a parent,
+    // changed after `clock`: the lossy scale depends on nothing else, so moves
+    // and turns (a body's pose written back at every step) leave it be.
+    [[nodiscard]] bool ScaleChangedSince(std::uint64_t clock) const;
     // Objects whose own transform the UI lays out report its changes, while
     // active in the hierarchy, to their scene (Scene::WatchedTransformVersion),
     // so that an unchanged UI is not walked.
@@ -175,14 +180,24 @@ public:
         }
     }
     [[nodiscard]] const std::vector<std::shared_ptr<Component>>& Components() const { return m_Components; }
+    // The components whose types handle contact reports, in order of
+    // attachment (destroyed ones too until removed): the contact reports visit
+    // only these, not every component of the object.
+    [[nodiscard]] const std::vector<Component*>& ContactListeners() const { return m_ContactListeners; }
+    // Whether any of them handles the kind.
+    [[nodiscard]] bool MayHearContact(const ContactKind kind) const {
+        return (m_HeardContacts & static_cast<unsigned>(kind)) != 0;
+    }
 
 private:
     friend class Scene;
     void Attach(std::shared_ptr<Component> component);
+    void RemoveComponent(const Component* component);
     static bool IsComponentDestroyed(const Component& component);
     // Called whenever a component is added, marked destroyed or removed.
     void ForgetLookups() const { m_Lookups.clear(); }
     void TouchTransform();
+    void TouchScale();
 
     static std::uint64_t s_TransformClock;
 
@@ -196,11 +211,14 @@ private:
     Object* m_Parent = nullptr;
     std::vector<std::shared_ptr<Object>> m_Children;
     std::vector<std::shared_ptr<Component>> m_Components;
+    std::vector<Component*> m_ContactListeners;
+    unsigned m_HeardContacts = 0; // ContactKind bits handled by the contact listeners
     mutable std::vector<TypeLookup> m_Lookups;
     Vec3 m_LocalPosition{};
     float m_LocalRotation = 0.0f;
     Vec3 m_LocalScale{1.0f, 1.0f, 1.0f};
     std::uint64_t m_TransformStamp = 0;
+    std::uint64_t m_ScaleStamp = 0; // the transform clock at the last change of the scale or the parent
     bool m_TransformWatched = false;
     bool m_ActiveSelf = true;
     bool m_Destroyed = false;

@@ -231,7 +231,7 @@ void Scene::Reparent(Object& object, Object* parent, const bool worldPositionSta
     if (!owned) return;
     Restructured();
     object.m_Parent = parent;
-    object.TouchTransform(); // its world transform follows another parent now
+    object.TouchScale(); // its world transform and scale follow another parent now
     if (parent != nullptr) {
         parent->m_Children.push_back(std::move(owned));
         object.m_Persistent = false;
@@ -306,8 +306,7 @@ void Scene::FlushDestroyed() {
             if (owner == nullptr) continue;
             const auto keep = c->shared_from_this();
             DestroyComponentNow(*c);
-            std::erase_if(owner->m_Components, [c](const auto& p) { return p.get() == c; });
-            owner->ForgetLookups();
+            owner->RemoveComponent(c);
         }
         const auto objects = std::exchange(m_DestroyQueue, {});
         std::vector<std::shared_ptr<Object>> released;

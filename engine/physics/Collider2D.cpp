@@ -173,13 +173,18 @@ void Collider2D::ApplyMaterial() {
 
 void Collider2D::SyncBeforeStep() {
     if (m_Fixture == nullptr) return;
-    // The world scale is recomputed only when a transform on the parent chain changed.
-    if (GetObject().TransformChangedSince(m_ScaleClock)) {
+    // The world scale is recomputed only when a scale on the parent chain, or a parent, changed.
+    if (GetObject().ScaleChangedSince(m_ScaleClock)) {
         m_ScaleClock = Object::TransformClock();
         const Vec2 scale = WorldScaleOf(GetObject());
         if (!(scale == m_AppliedScale)) Reshape(scale);
     }
-    ApplyMaterial();
+    // A change of the material itself (rather than of which one) renews the
+    // versions; a swap of material applies at once.
+    if (PhysicsMaterial2D::LastVersion() != m_MaterialsSeen) {
+        m_MaterialsSeen = PhysicsMaterial2D::LastVersion();
+        ApplyMaterial();
+    }
     if (m_OwnBody != nullptr) m_OwnPose.PushIfMoved(GetObject(), *m_OwnBody);
 }
 

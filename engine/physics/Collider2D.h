@@ -83,6 +83,7 @@ private:
     Vec2 m_AppliedScale{1.0f, 1.0f};
     std::uint64_t m_ScaleClock = 0; // transform clock when the world scale was last compared
     std::uint64_t m_AppliedMaterial = 0; // version of the material values in the fixture; 0 = defaults
+    std::uint64_t m_MaterialsSeen = 0;   // PhysicsMaterial2D::LastVersion() when the material was last compared
     SyncedPose m_OwnPose;
 };
 

@@ -30,6 +30,8 @@ void ContactReports::Record(b2Contact* contact, const bool begin) {
     pair.contact = contact;
     pair.a = ColliderOf(contact->GetFixtureA());
     pair.b = ColliderOf(contact->GetFixtureB());
+    pair.bodyA = contact->GetFixtureA()->GetBody();
+    pair.bodyB = contact->GetFixtureB()->GetBody();
     // Expired already if the collider is being destroyed right now.
     pair.aliveA = pair.a->weak_from_this();
     pair.aliveB = pair.b->weak_from_this();
@@ -38,17 +40,14 @@ void ContactReports::Record(b2Contact* contact, const bool begin) {
 }
 
 void ContactReports::TakeSnapshot(const b2Contact& contact, Snapshot& out) {
-    b2WorldManifold world;
-    contact.GetWorldManifold(&world);
-    out.pointCount = contact.GetManifold()->pointCount;
-    for (int i = 0; i < out.pointCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        out.points[k] = {world.points[i].x, world.points[i].y};
-        out.separations[k] = world.separations[i];
-    }
-    out.normal = {world.normal.x, world.normal.y};
-    const b2Vec2 relative = contact.GetFixtureB()->GetBody()->GetLinearVelocity() -
-                            contact.GetFixtureA()->GetBody()->GetLinearVelocity();
+    const b2Fixture& a = *contact.GetFixtureA();
+    const b2Fixture& b = *contact.GetFixtureB();
+    out.geometry.manifold = *contact.GetManifold();
+    out.geometry.poseA = a.GetBody()->GetTransform();
+    out.geometry.poseB = b.GetBody()->GetTransform();
+    out.geometry.radiusA = a.GetShape()->m_radius;
+    out.geometry.radiusB = b.GetShape()->m_radius;
+    const b2Vec2 relative = b.GetBody()->GetLinearVelocity() - a.GetBody()->GetLinearVelocity();
     out.relativeVelocity = {relative.x, relative.y};
 }
 
@@ -95,12 +94,11 @@ void ContactReports::CompactTouches(const std::size_t from) {
 void ContactReports::QueueStays() {
     for (Touch& touch : m_Touches) {
         if (touch.enteredAt == m_Step) continue;
-        const b2Contact& contact = *touch.pair.contact;
         // Between sleeping bodies a contact is as it was and nothing hears of it,
         // as in the host engine: a resting pile costs no reports. Bodies wake
         // when anything touches, moves or changes them, and the reports resume.
-        if (!contact.GetFixtureA()->GetBody()->IsAwake() && !contact.GetFixtureB()->GetBody()->IsAwake()) continue;
-        TakeSnapshot(contact, touch.pair.snapshot); // also the last contact seen for its exit
+        if (!touch.pair.bodyA->IsAwake() && !touch.pair.bodyB->IsAwake()) continue;
+        TakeSnapshot(*touch.pair.contact, touch.pair.snapshot); // also the last contact seen for its exit
         if (!HearsStay(touch.pair.a, touch.pair.aliveA) && !HearsStay(touch.pair.b, touch.pair.aliveB)) continue;
         m_Reports.push_back({Kind::Stay, &touch.pair});
     }
@@ -108,10 +106,7 @@ void ContactReports::QueueStays() {
 
 bool ContactReports::HearsStay(const Collider2D* collider, const std::weak_ptr<Component>& alive) {
     if (alive.expired() || collider == nullptr || collider->ObjectPtr() == nullptr) return false;
-    for (const auto& component : collider->GetObject().Components()) {
-        if (component->HearsContact(ContactKind::Stay)) return true;
-    }
-    return false;
+    return collider->GetObject().MayHearContact(ContactKind::Stay);
 }
 
 bool ContactReports::MayTouch(const Collider2D& collider) {
@@ -137,36 +132,19 @@ void ContactReports::Send(const Report& report) const {
         }
         return;
     }
-    // Checked again before the second side: the first side's handlers may have changed either.
-    for (const bool toB : {false, true}) {
+    const auto bothTouch = [&pair, &live] {
         Collider2D* a = live(pair.a, pair.aliveA);
         Collider2D* b = live(pair.b, pair.aliveB);
-        if (a == nullptr || b == nullptr || !MayTouch(*a) || !MayTouch(*b)) return;
-        if (toB) {
-            SendTo(*b, a, pair.aliveB, pair.snapshot, true, report.kind);
-        } else {
-            SendTo(*a, b, pair.aliveA, pair.snapshot, false, report.kind);
-        }
-    }
+        return a != nullptr && b != nullptr && MayTouch(*a) && MayTouch(*b);
+    };
+    if (!bothTouch()) return;
+    // Checked again before the second side when the first side's handlers ran: they may have changed either.
+    if (SendTo(*pair.a, pair.b, pair.aliveA, pair.snapshot, false, report.kind) && !bothTouch()) return;
+    SendTo(*pair.b, pair.a, pair.aliveB, pair.snapshot, true, report.kind);
 }
 
-void ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
+bool ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
                             const Snapshot& snapshot, const bool selfIsB, const Kind kind) {
-    Collision2D collision;
-    collision.gameObject = other != nullptr ? other->ObjectPtr() : nullptr;
-    collision.rigidbody = other != nullptr ? other->AttachedRigidbody() : nullptr;
-    collision.collider = other;
-    collision.otherCollider = &self;
-    collision.otherRigidbody = self.AttachedRigidbody();
-    // The snapshot's normal points from a to b; the receiver wants it pointing at itself.
-    const Vec2 normal = selfIsB ? snapshot.normal : snapshot.normal * -1.0f;
-    collision.contactCount = snapshot.pointCount;
-    for (int i = 0; i < snapshot.pointCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        collision.contacts[k] = {snapshot.points[k], normal, snapshot.separations[k]};
-    }
-    collision.relativeVelocity = selfIsB ? snapshot.relativeVelocity * -1.0f : snapshot.relativeVelocity;
-
     void (Component::*hook)(const Collision2D&) = &Component::OnCollisionStay2D;
     ContactKind heard = ContactKind::Stay;
     if (kind == Kind::Enter) {
@@ -178,14 +156,36 @@ void ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak
         heard = ContactKind::Exit;
     }
 
-    Object& object = self.GetObject();
+    const Object& object = self.GetObject();
+    if (!object.MayHearContact(heard)) return false; // walls and floors hear nothing
+    // Built for the first component that hears it.
+    Collision2D collision;
+    bool built = false;
     // By index: a handler may add components to its own object.
-    for (std::size_t i = 0; i < object.Components().size(); ++i) {
-        Component* component = object.Components()[i].get();
+    const std::vector<Component*>& listeners = object.ContactListeners();
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        Component* component = listeners[i];
         if (component->IsDestroyed() || !component->HearsContact(heard)) continue;
+        if (!built) {
+            FillCollision(collision, self, other, snapshot, selfIsB);
+            built = true;
+        }
         (component->*hook)(collision);
-        if (selfAlive.expired()) return; // a handler freed the receiver
+        if (selfAlive.expired()) return true; // a handler freed the receiver
     }
+    return built;
+}
+
+void ContactReports::FillCollision(Collision2D& collision, Collider2D& self, Collider2D* other, const Snapshot& snapshot,
+                                   const bool selfIsB) {
+    collision.gameObject = other != nullptr ? other->ObjectPtr() : nullptr;
+    collision.rigidbody = other != nullptr ? other->AttachedRigidbody() : nullptr;
+    collision.collider = other;
+    collision.otherCollider = &self;
+    collision.otherRigidbody = self.AttachedRigidbody();
+    // The contact's normal points from a to b; the receiver wants it pointing at itself.
+    collision.SetGeometry(snapshot.geometry, selfIsB);
+    collision.relativeVelocity = selfIsB ? snapshot.relativeVelocity * -1.0f : snapshot.relativeVelocity;
 }
 
 } // namespace lumora

@@ -16,14 +16,15 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/Collision2D.h"
 
+class b2Body;
 class b2Contact;
 
 namespace lumora {
 
 class Collider2D;
 class Component;
-struct Collision2D;
 
 class ContactReports final : public b2ContactListener {
 public:
@@ -37,14 +38,15 @@ public:
 
 private:
     struct Snapshot {
-        std::array<Vec2, 2> points{};
-        std::array<float, 2> separations{};
-        int pointCount = 0;
-        Vec2 normal;           // from collider a towards collider b
-        Vec2 relativeVelocity; // of b minus a
+        ContactGeometry geometry; // its points are worked out only for a receiver that asks
+        Vec2 relativeVelocity;    // of b minus a
     };
     struct Pair {
         b2Contact* contact = nullptr; // null once ended
+        // The fixtures' bodies, which never change: whether a pair is awake is
+        // asked of them without going through the contact and its fixtures.
+        const b2Body* bodyA = nullptr;
+        const b2Body* bodyB = nullptr;
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
         std::weak_ptr<Component> aliveA; // expired once a is freed
@@ -76,8 +78,11 @@ private:
     static bool MayHearExit(const Collider2D& collider);
     // Whether a component of the collider's object handles stay reports.
     static bool HearsStay(const Collider2D* collider, const std::weak_ptr<Component>& alive);
-    static void SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
+    // True if a handler ran.
+    static bool SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
                        const Snapshot& snapshot, bool selfIsB, Kind kind);
+    static void FillCollision(Collision2D& collision, Collider2D& self, Collider2D* other, const Snapshot& snapshot,
+                              bool selfIsB);
 
     std::vector<Event> m_Events;     // recorded since the last delivery
     std::vector<Event> m_Processing; // the events being delivered (handlers record into m_Events)

@@ -23,6 +23,8 @@ public:
     // Unique across all materials and renewed by every change, so that a
     // collider knows whether the values it applied are still current.
     [[nodiscard]] std::uint64_t Version() const { return m_Version; }
+    // The newest version of any material: no values changed while it stands.
+    [[nodiscard]] static std::uint64_t LastVersion() { return s_LastVersion; }
 
 private:
     void Renew() { m_Version = ++s_LastVersion; }

@@ -32,9 +32,17 @@ bool SyncedPose::PushIfMoved(const Object& object, b2Body& body) {
 void SyncedPose::PullFrom(const b2Body& body, Object& object) {
     const b2Vec2& p = body.GetPosition();
     object.SetPosition({p.x, p.y, m_Position.z});
-    object.SetRotation(body.GetAngle() * kRadToDeg);
+    // The parents' rotation is summed once for the write and the read-back
+    // (Object::SetRotation and Object::Rotation work the same sums).
+    const Object* parent = object.Parent();
+    const float parentRotation = parent != nullptr ? parent->Rotation() : 0.0f;
+    const float degrees = body.GetAngle() * kRadToDeg;
+    object.SetLocalRotation(parent != nullptr ? degrees - parentRotation : degrees);
     // Read back: a parent's transform may round the values we wrote.
-    Store(object);
+    m_Position = object.Position();
+    m_Rotation = parent != nullptr ? parentRotation + object.LocalRotation() : object.LocalRotation();
+    m_Valid = true;
+    m_Clock = Object::TransformClock();
 }
 
 void SyncedPose::Show(Object& object, const Vec2 position, const float radians) {

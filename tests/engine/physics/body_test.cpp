@@ -171,6 +171,27 @@ TEST_F(BodyTest, RescalingARestingBallKeepsItsContactAndRestsAtTheNewSize) {
     EXPECT_EQ(std::count(LogOf("ball").begin(), LogOf("ball").end(), "exit floor"), 0);
 }
 
+// The world scale is compared only after a scale or a parent changed on the
+// chain: moving bodies (their poses written back every step) must not hide
+// such a change, whether it is a parent's rescale or a move to another parent.
+TEST_F(BodyTest, ARestingBallFollowsItsParentsLaterRescaleAndAMoveToAScaledParent) {
+    Floor();
+    Object& parent = Object::Create("parent");
+    Object& grown = Object::Create("grown");
+    grown.SetLocalScale({3.0f, 3.0f, 1.0f});
+    Object& ball = Ball("ball", {0.0f, 2.0f}, 0.5f, &parent);
+    Steps(60);
+    ASSERT_NEAR(Y(ball), 0.5f, 0.02f);
+    parent.SetLocalScale({2.0f, 2.0f, 1.0f});
+    Steps(60);
+    EXPECT_NEAR(Y(ball), 1.0f, 0.02f);
+    EXPECT_NEAR(Shape(ball).Bounds().Size().x, 2.0f, 1e-4f);
+    ball.SetParent(&grown, true);
+    Steps(60);
+    EXPECT_NEAR(Shape(ball).Bounds().Size().x, 3.0f, 1e-3f);
+    EXPECT_NEAR(Y(ball), 1.5f, 0.02f);
+}
+
 TEST_F(BodyTest, ColliderBoundsAreTheWorldBoxOfTheShape) {
     Object& ball = Ball("ball", {1.0f, 2.0f}, 0.25f);
     ball.SetLocalScale({2.0f, 2.0f, 1.0f});

@@ -269,6 +269,42 @@ public:
     int stays = 0;
 };
 
+TEST_F(ContactTest, ListenersDestroyedStopHearingAndListenersAddedDuringAContactHearIt) {
+    Floor();
+    Object& ball = Ball("ball", {0.0f, 0.6f});
+    auto* first = &ball.AddComponent<StayOnly>();
+    Steps(10);
+    ASSERT_GT(first->stays, 0);
+    const auto keep = first->shared_from_this(); // read after it leaves the object
+    Object::Destroy(first);
+    Steps(1);
+    const int staysWhenDestroyed = first->stays;
+    ball.GetComponent<Rigidbody2D>()->WakeUp();
+    auto& second = ball.AddComponent<StayOnly>();
+    Steps(5);
+    EXPECT_EQ(first->stays, staysWhenDestroyed);
+    EXPECT_GT(second.stays, 0);
+    Object::Destroy(&second);
+    Steps(1);
+    EXPECT_FALSE(ball.MayHearContact(ContactKind::Stay)) << "no stay handler is left on the ball";
+}
+
+// The points are worked out from the contact as it was when the report was
+// taken, whether read in the handler or from a copy after later steps.
+TEST_F(ContactTest, ContactPointsReadInTheHandlerMatchTheCopyKeptAfterTheStep) {
+    Floor();
+    Object& ball = Ball("ball", {0.0f, 2.0f});
+    auto& log = Log(ball);
+    ContactPoint2D inHandler;
+    log.onEnter = [&](const Collision2D& c) { inHandler = c.GetContact(0); };
+    Steps(80);
+    const ContactPoint2D kept = log.lastEnter.GetContact(0);
+    EXPECT_EQ(kept.point, inHandler.point);
+    EXPECT_EQ(kept.normal, inHandler.normal);
+    EXPECT_EQ(kept.separation, inHandler.separation);
+    EXPECT_NEAR(kept.normal.y, 1.0f, 1e-4f);
+}
+
 TEST_F(ContactTest, EachKindReachesOnlyComponentsThatHandleIt) {
     Floor();
     Object& ball = Ball("ball", {0.0f, 0.6f});
