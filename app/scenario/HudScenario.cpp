@@ -98,7 +98,7 @@ void RegisterHudScenario(ScenarioRunner& runner) {
         value = HudValue(*hud);
         return true;
     });
-    runner.AddAction("hud_button", LineSpec{{StringField("name", true, {"settings", "cash_out", "chest"})}, {}},
+    runner.AddAction("hud_button", LineFields{{StringField("name", true, {"settings", "cash_out", "chest"})}, {}},
                      [](const ScenarioLine& line, std::string& error) {
         MainUIManager* hud = MainUIManager::Current();
         if (hud == nullptr) {

@@ -11,7 +11,7 @@ namespace lumora::app {
 
 void RegisterPacingScenario(ScenarioRunner& runner) {
     // No fields: the probe reads the process-wide counters and the stored marks.
-    runner.AddProbe("pacing", LineSpec{{}, {}}, [](const nlohmann::json&, nlohmann::json& value, std::string&) {
+    runner.AddProbe("pacing", LineFields{{}, {}}, [](const nlohmann::json&, nlohmann::json& value, std::string&) {
         const GameDataManager* data = PersistentSingleton<GameDataManager>::Existing();
         value = {
             {"compoundTimes", FruitManager::compoundTimes},

@@ -64,7 +64,7 @@ void RegisterPopupScenario(ScenarioRunner& runner) {
         value = {{"Pop", PopManager::Pop().Value()}, {"withdrawalMainPop", PopManager::withdrawalMainPop().Value()}};
         return true;
     });
-    runner.AddAction("button", LineSpec{{StringField("name", true)}, {}}, [](const ScenarioLine& line, std::string& error) {
+    runner.AddAction("button", LineFields{{StringField("name", true)}, {}}, [](const ScenarioLine& line, std::string& error) {
         Button* button = TopPopupPart<Button>(line.body, error);
         if (button == nullptr) return false;
         if (!button->Interactable()) {
@@ -74,7 +74,7 @@ void RegisterPopupScenario(ScenarioRunner& runner) {
         button->OnClick().Invoke();
         return true;
     });
-    runner.AddAction("toggle", LineSpec{{StringField("name", true), BooleanField("on", true)}, {}},
+    runner.AddAction("toggle", LineFields{{StringField("name", true), BooleanField("on", true)}, {}},
                      [](const ScenarioLine& line, std::string& error) {
         const auto on = line.body.find("on");
         if (on == line.body.end() || !on->is_boolean()) {

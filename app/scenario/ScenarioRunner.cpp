@@ -11,7 +11,7 @@ namespace {
 const std::vector<std::string> kCommonFields{"at", "do"};
 
 // Screen pixels, origin top-left.
-LineSpec PointSpec() { return {{NumberField("x", true), NumberField("y", true)}, {}}; }
+LineFields PointFields() { return {{NumberField("x", true), NumberField("y", true)}, {}}; }
 
 void ReadPoint(const nlohmann::json& line, float& x, float& y) {
     x = line.at("x").get<float>();
@@ -42,10 +42,10 @@ ScenarioRunner::ScenarioRunner(std::ostream& out) : m_Out(out) {
 
 ScenarioRunner::~ScenarioRunner() { Log::RemoveSink(m_LogSink); }
 
-void ScenarioRunner::AddAction(const std::string& name, LineSpec spec, Action action) {
+void ScenarioRunner::AddAction(const std::string& name, LineFields spec, Action action) {
     m_Actions[name] = {std::move(spec), std::move(action)};
 }
-void ScenarioRunner::AddProbe(const std::string& name, LineSpec spec, Probe probe) {
+void ScenarioRunner::AddProbe(const std::string& name, LineFields spec, Probe probe) {
     m_Probes[name] = {std::move(spec), std::move(probe)};
 }
 void ScenarioRunner::AddCall(const std::string& op, Call call, ArgsCheck check) {
@@ -60,7 +60,7 @@ bool ScenarioRunner::Check(const ScenarioLine& line, std::string& error) const {
         error = LineError(line, "unknown action \"" + PrintableExcerpt(line.action, 40) + "\"");
         return false;
     }
-    std::vector<const LineSpec*> specs{&action->second.spec};
+    std::vector<const LineFields*> specs{&action->second.spec};
     std::string why;
     if (line.action == "probe") {
         const auto what = line.body.find("what");
@@ -131,25 +131,25 @@ void ScenarioRunner::AddBuiltins() {
 }
 
 void ScenarioRunner::AddInputActions() {
-    AddAction("press", PointSpec(), [](const ScenarioLine& line, std::string&) {
+    AddAction("press", PointFields(), [](const ScenarioLine& line, std::string&) {
         float x = 0, y = 0;
         ReadPoint(line.body, x, y);
         Input::FeedPress(x, y);
         return true;
     });
-    AddAction("move", PointSpec(), [](const ScenarioLine& line, std::string&) {
+    AddAction("move", PointFields(), [](const ScenarioLine& line, std::string&) {
         float x = 0, y = 0;
         ReadPoint(line.body, x, y);
         Input::FeedMove(x, y);
         return true;
     });
-    AddAction("release", PointSpec(), [](const ScenarioLine& line, std::string&) {
+    AddAction("release", PointFields(), [](const ScenarioLine& line, std::string&) {
         float x = 0, y = 0;
         ReadPoint(line.body, x, y);
         Input::FeedRelease(x, y);
         return true;
     });
-    AddAction("tap", PointSpec(), [this](const ScenarioLine& line, std::string&) {
+    AddAction("tap", PointFields(), [this](const ScenarioLine& line, std::string&) {
         float x = 0, y = 0;
         ReadPoint(line.body, x, y);
         Input::FeedPress(x, y);
@@ -164,7 +164,7 @@ void ScenarioRunner::AddInputActions() {
 }
 
 void ScenarioRunner::AddStoreActions() {
-    const LineSpec setPref{{StringField("key", true), IntegerField("int", false), NumberField("float", false),
+    const LineFields setPref{{StringField("key", true), IntegerField("int", false), NumberField("float", false),
                             StringField("string", false), BooleanField("secure", false)},
                            ExactlyOneValue};
     AddAction("set_pref", setPref, [this](const ScenarioLine& line, std::string&) {
@@ -178,7 +178,7 @@ void ScenarioRunner::AddStoreActions() {
         return true;
     });
 
-    const LineSpec pref{{StringField("key", true), StringField("type", false, {"int", "float", "string"}),
+    const LineFields pref{{StringField("key", true), StringField("type", false, {"int", "float", "string"}),
                          BooleanField("secure", false)},
                         {}};
     AddProbe("pref", pref, [](const nlohmann::json& line, nlohmann::json& value, std::string&) {

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/scenario/FieldSpec.h"
+#include "app/scenario/ScenarioFields.h"
 #include "app/scenario/ScenarioScript.h"
 
 namespace lumora::app {
@@ -36,9 +36,9 @@ public:
     ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
     // spec: the fields the action takes besides "at" and "do".
-    void AddAction(const std::string& name, LineSpec spec, Action action);
+    void AddAction(const std::string& name, LineFields spec, Action action);
     // spec: the fields the probe takes besides "at", "do" and "what".
-    void AddProbe(const std::string& name, LineSpec spec, Probe probe);
+    void AddProbe(const std::string& name, LineFields spec, Probe probe);
     void AddProbe(const std::string& name, Probe probe) { AddProbe(name, {}, std::move(probe)); }
     void AddCall(const std::string& op, Call call, ArgsCheck check = {});
     void SetWrapperWriter(WrapperWriter writer) { m_WrapperWriter = std::move(writer); }
@@ -54,11 +54,11 @@ public:
 
 private:
     struct ActionEntry {
-        LineSpec spec;
+        LineFields spec;
         Action run;
     };
     struct ProbeEntry {
-        LineSpec spec;
+        LineFields spec;
         Probe run;
     };
     struct CallEntry {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "app/scenario/FieldSpec.h"
+#include "app/scenario/ScenarioFields.h"
 #include "app/scenario/PrintableExcerpt.h"
 
 namespace lumora::app {
@@ -14,8 +14,8 @@ std::string LineError(const ScenarioLine& line, const std::string& what) {
 }
 
 std::optional<ScenarioScript> ScenarioScript::Parse(std::istream& in, std::string& error) {
-    static const FieldSpec kAt = IntegerField("at", true, 0, kMaxFrame);
-    static const FieldSpec kDo = StringField("do", true);
+    static const FieldRule kAt = IntegerField("at", true, 0, kMaxFrame);
+    static const FieldRule kDo = StringField("do", true);
     ScenarioScript script;
     ScenarioLine line;
     while (std::getline(in, line.text)) {

@@ -64,16 +64,16 @@ bool Fault(desktop::DesktopSdk& sdk, const Json& line, std::string& error) {
 } // namespace
 
 void RegisterSdkScenario(ScenarioRunner& runner, SdkSource source) {
-    const LineSpec nativeSpec{{StringField("method", true), ArrayField("args", false)}, {}};
-    const LineSpec sdkSpec{{StringField("method", true), StringField("text", false)}, {}};
-    const LineSpec configSpec{{StringField("key", true), AnyField("value", true)}, {}};
-    const LineSpec advertSpec{{StringField("end", true, {"earned", "skipped"})}, {}};
-    const LineSpec faultSpec{{StringField("kind", true, {"error", "no_answer", "delay", "refuse_1029", "refuse_1030",
+    const LineFields nativeFields{{StringField("method", true), ArrayField("args", false)}, {}};
+    const LineFields sdkFields{{StringField("method", true), StringField("text", false)}, {}};
+    const LineFields configFields{{StringField("key", true), AnyField("value", true)}, {}};
+    const LineFields advertFields{{StringField("end", true, {"earned", "skipped"})}, {}};
+    const LineFields faultFields{{StringField("kind", true, {"error", "no_answer", "delay", "refuse_1029", "refuse_1030",
                                                          "no_network", "no_fill", "clear"}),
                               StringField("call", false), NumberField("seconds", false),
                               IntegerField("times", false, 1), BooleanField("on", false)},
                              {}};
-    runner.AddAction("native", nativeSpec, [](const ScenarioLine& line, std::string& error) {
+    runner.AddAction("native", nativeFields, [](const ScenarioLine& line, std::string& error) {
         std::string method;
         if (!TextField(line.body, "method", method, error)) return false;
         VelquinCurrentcyAdSingle wrapper;
@@ -82,7 +82,7 @@ void RegisterSdkScenario(ScenarioRunner& runner, SdkSource source) {
         if (!result.is_null()) Log::Info("native " + method + " answered " + result.dump());
         return true;
     });
-    runner.AddAction("sdk", sdkSpec, [](const ScenarioLine& line, std::string& error) {
+    runner.AddAction("sdk", sdkFields, [](const ScenarioLine& line, std::string& error) {
         std::string method;
         if (!TextField(line.body, "method", method, error)) return false;
         const auto text = line.body.find("text");
@@ -94,7 +94,7 @@ void RegisterSdkScenario(ScenarioRunner& runner, SdkSource source) {
                                  text == line.body.end() ? std::string() : text->get<std::string>());
         return true;
     });
-    runner.AddAction("sdk_config", configSpec, [source](const ScenarioLine& line, std::string& error) {
+    runner.AddAction("sdk_config", configFields, [source](const ScenarioLine& line, std::string& error) {
         const SdkPtr sdk = source();
         if (!NeedsSdk(sdk, error)) return false;
         std::string key;
@@ -105,7 +105,7 @@ void RegisterSdkScenario(ScenarioRunner& runner, SdkSource source) {
         }
         return sdk->SetSetting(key, line.body["value"], error);
     });
-    runner.AddAction("advert", advertSpec, [source](const ScenarioLine& line, std::string& error) {
+    runner.AddAction("advert", advertFields, [source](const ScenarioLine& line, std::string& error) {
         const SdkPtr sdk = source();
         if (!NeedsSdk(sdk, error)) return false;
         const std::string end = line.body.value("end", std::string());
@@ -119,7 +119,7 @@ void RegisterSdkScenario(ScenarioRunner& runner, SdkSource source) {
         }
         return true;
     });
-    runner.AddAction("fault", faultSpec, [source](const ScenarioLine& line, std::string& error) {
+    runner.AddAction("fault", faultFields, [source](const ScenarioLine& line, std::string& error) {
         const SdkPtr sdk = source();
         return NeedsSdk(sdk, error) && Fault(*sdk, line.body, error);
     });

@@ -1,4 +1,4 @@
-#include "app/scenario/FieldSpec.h"
+#include "app/scenario/ScenarioFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 namespace lumora::app {
 namespace {
 
-FieldSpec Make(std::string name, const FieldType type, const bool required) {
-    FieldSpec spec;
+FieldRule Make(std::string name, const FieldType type, const bool required) {
+    FieldRule spec;
     spec.name = std::move(name);
     spec.type = type;
     spec.required = required;
@@ -18,7 +18,7 @@ FieldSpec Make(std::string name, const FieldType type, const bool required) {
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
-bool IntegerInRange(const nlohmann::json& value, const FieldSpec& spec) {
+bool IntegerInRange(const nlohmann::json& value, const FieldRule& spec) {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
         return spec.max >= 0 && number <= static_cast<std::uint64_t>(spec.max) &&
@@ -36,34 +36,34 @@ std::string Choices(const std::vector<std::string>& choices) {
 
 } // namespace
 
-FieldSpec IntegerField(std::string name, const bool required, const std::int64_t min, const std::int64_t max) {
-    FieldSpec spec = Make(std::move(name), FieldType::Integer, required);
+FieldRule IntegerField(std::string name, const bool required, const std::int64_t min, const std::int64_t max) {
+    FieldRule spec = Make(std::move(name), FieldType::Integer, required);
     spec.min = min;
     spec.max = max;
     return spec;
 }
 
-FieldSpec NumberField(std::string name, const bool required) {
+FieldRule NumberField(std::string name, const bool required) {
     return Make(std::move(name), FieldType::Number, required);
 }
 
-FieldSpec StringField(std::string name, const bool required, std::vector<std::string> choices) {
-    FieldSpec spec = Make(std::move(name), FieldType::String, required);
+FieldRule StringField(std::string name, const bool required, std::vector<std::string> choices) {
+    FieldRule spec = Make(std::move(name), FieldType::String, required);
     spec.choices = std::move(choices);
     return spec;
 }
 
-FieldSpec BooleanField(std::string name, const bool required) {
+FieldRule BooleanField(std::string name, const bool required) {
     return Make(std::move(name), FieldType::Boolean, required);
 }
 
-FieldSpec ArrayField(std::string name, const bool required) {
+FieldRule ArrayField(std::string name, const bool required) {
     return Make(std::move(name), FieldType::Array, required);
 }
 
-FieldSpec AnyField(std::string name, const bool required) { return Make(std::move(name), FieldType::Any, required); }
+FieldRule AnyField(std::string name, const bool required) { return Make(std::move(name), FieldType::Any, required); }
 
-bool CheckField(const nlohmann::json& value, const FieldSpec& spec, std::string& error) {
+bool CheckField(const nlohmann::json& value, const FieldRule& spec, std::string& error) {
     const std::string name = Quoted(spec.name);
     switch (spec.type) {
     case FieldType::Integer:
@@ -107,13 +107,13 @@ bool CheckField(const nlohmann::json& value, const FieldSpec& spec, std::string&
     return false;
 }
 
-bool CheckLine(const nlohmann::json& line, const std::vector<const LineSpec*>& specs,
+bool CheckLine(const nlohmann::json& line, const std::vector<const LineFields*>& specs,
                const std::vector<std::string>& common, std::string& error) {
     for (const auto& [name, value] : line.items()) {
         if (std::find(common.begin(), common.end(), name) != common.end()) continue;
-        const FieldSpec* found = nullptr;
-        for (const LineSpec* spec : specs) {
-            for (const FieldSpec& field : spec->fields) {
+        const FieldRule* found = nullptr;
+        for (const LineFields* spec : specs) {
+            for (const FieldRule& field : spec->fields) {
                 if (field.name == name) found = &field;
             }
         }
@@ -123,8 +123,8 @@ bool CheckLine(const nlohmann::json& line, const std::vector<const LineSpec*>& s
         }
         if (!CheckField(value, *found, error)) return false;
     }
-    for (const LineSpec* spec : specs) {
-        for (const FieldSpec& field : spec->fields) {
+    for (const LineFields* spec : specs) {
+        for (const FieldRule& field : spec->fields) {
             if (field.required && !line.contains(field.name)) {
                 error = "needs " + Quoted(field.name);
                 return false;

@@ -16,7 +16,7 @@ namespace lumora::app {
 // Any: any JSON value (a setting's new value, checked by its owner).
 enum class FieldType { Integer, Number, String, Boolean, Array, Any };
 
-struct FieldSpec {
+struct FieldRule {
     std::string name;
     FieldType type = FieldType::String;
     bool required = false;
@@ -30,27 +30,27 @@ struct FieldSpec {
 // A check across fields (such as "exactly one of"), run after the field table.
 using LineCheck = std::function<bool(const nlohmann::json& line, std::string& error)>;
 
-struct LineSpec {
-    std::vector<FieldSpec> fields;
+struct LineFields {
+    std::vector<FieldRule> fields;
     LineCheck check;
 };
 
 // Short builders for the tables. Numbers must be finite as a float.
-[[nodiscard]] FieldSpec IntegerField(std::string name, bool required,
+[[nodiscard]] FieldRule IntegerField(std::string name, bool required,
                                      std::int64_t min = std::numeric_limits<std::int32_t>::min(),
                                      std::int64_t max = std::numeric_limits<std::int32_t>::max());
-[[nodiscard]] FieldSpec NumberField(std::string name, bool required);
-[[nodiscard]] FieldSpec StringField(std::string name, bool required, std::vector<std::string> choices = {});
-[[nodiscard]] FieldSpec BooleanField(std::string name, bool required);
-[[nodiscard]] FieldSpec ArrayField(std::string name, bool required);
-[[nodiscard]] FieldSpec AnyField(std::string name, bool required);
+[[nodiscard]] FieldRule NumberField(std::string name, bool required);
+[[nodiscard]] FieldRule StringField(std::string name, bool required, std::vector<std::string> choices = {});
+[[nodiscard]] FieldRule BooleanField(std::string name, bool required);
+[[nodiscard]] FieldRule ArrayField(std::string name, bool required);
+[[nodiscard]] FieldRule AnyField(std::string name, bool required);
 
 // Checks one value against its spec; error says what the field must be.
-[[nodiscard]] bool CheckField(const nlohmann::json& value, const FieldSpec& spec, std::string& error);
+[[nodiscard]] bool CheckField(const nlohmann::json& value, const FieldRule& spec, std::string& error);
 
 // Checks the line's fields: each known one by its spec, required ones present,
 // and no field outside `common` and the given tables (a misspelt field is an error).
-[[nodiscard]] bool CheckLine(const nlohmann::json& line, const std::vector<const LineSpec*>& specs,
+[[nodiscard]] bool CheckLine(const nlohmann::json& line, const std::vector<const LineFields*>& specs,
                              const std::vector<std::string>& common, std::string& error);
 
 } // namespace lumora::app
