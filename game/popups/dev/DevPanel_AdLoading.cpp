@@ -3,8 +3,8 @@
 #include "game/ad/NativeAd.h"
 #include "game/ad/VelquinAdManager.h"
 #include "game/popups/core/PlainPopKind.h"
-#include "game/popups/core/ViewParts.h"
-#include "game/popups/dev/DevPanelParts.h"
+#include "game/popups/core/ViewLookup.h"
+#include "game/popups/dev/DevPanelFrame.h"
 
 namespace lumora {
 

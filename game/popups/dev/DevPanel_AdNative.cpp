@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "game/ad/NativeAd.h"
 #include "game/popups/core/PlainPopKind.h"
-#include "game/popups/core/ViewParts.h"
-#include "game/popups/dev/DevPanelParts.h"
+#include "game/popups/core/ViewLookup.h"
+#include "game/popups/dev/DevPanelFrame.h"
 
 namespace lumora {
 

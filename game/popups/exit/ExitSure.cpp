@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/ad/VelquinAdManager.h"
 #include "game/popups/core/PlainPopKind.h"
-#include "game/popups/core/ViewParts.h"
+#include "game/popups/core/ViewLookup.h"
 #include "game/sdk/VelquinUtils.h"
 
 namespace lumora {

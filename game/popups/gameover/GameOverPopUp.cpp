@@ -14,7 +14,7 @@
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameManager.h"
 #include "game/popups/core/PopKinds.h"
-#include "game/popups/core/ViewParts.h"
+#include "game/popups/core/ViewLookup.h"
 
 namespace lumora {
 

@@ -14,7 +14,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/popups/core/PopKinds.h"
 #include "game/popups/core/PopManager.h"
-#include "game/popups/core/ViewParts.h"
+#include "game/popups/core/ViewLookup.h"
 #include "game/sdk/VelquinAdverManager.h"
 #include "game/server/SDKInterfaceCallBackConst.h"
 #include "game/server/ServerAnswer.h"

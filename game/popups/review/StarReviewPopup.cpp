@@ -4,7 +4,7 @@
 #include "engine/core/Services.h"
 #include "engine/store/Prefs.h"
 #include "game/popups/core/PlainPopKind.h"
-#include "game/popups/core/ViewParts.h"
+#include "game/popups/core/ViewLookup.h"
 #include "game/popups/review/StarRowClip.h"
 #include "game/popups/review/StarToggleItem.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"

@@ -1,7 +1,7 @@
 #include "game/popups/settings/FollowUsView.h"
 
 #include "engine/resources/Resources.h"
-#include "game/popups/core/ViewParts.h"
+#include "game/popups/core/ViewLookup.h"
 #include "game/sdk/VelquinUtils.h"
 
 namespace lumora {

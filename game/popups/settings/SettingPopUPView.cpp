@@ -8,7 +8,7 @@
 #include "game/fruit/board/VibrationController.h"
 #include "game/popups/core/PlainPopKind.h"
 #include "game/popups/core/PopManager.h"
-#include "game/popups/core/ViewParts.h"
+#include "game/popups/core/ViewLookup.h"
 #include "game/popups/settings/LegalDocuments.h"
 
 namespace lumora {

@@ -16,7 +16,7 @@
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/fruit/FruitManager.h"
 #include "game/popups/core/PopKinds.h"
-#include "game/popups/core/ViewParts.h"
+#include "game/popups/core/ViewLookup.h"
 #include "game/popups/video/RewardTexts.h"
 #include "game/sdk/VelquinUtils.h"
 #include "game/ui/MainUIManager.h"

@@ -10,7 +10,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopManager.h"
-#include "game/popups/core/ViewParts.h"
+#include "game/popups/core/ViewLookup.h"
 #include "game/popups/video/RewardTexts.h"
 #include "game/popups/video/VideoPopUP.h"
 #include "game/server/GameInterfaceSceneConst.h"

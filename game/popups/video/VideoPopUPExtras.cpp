@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/analytics/FinderAndReyunEvent.h"
 #include "game/data/online/StaticOnlineParams.h"
-#include "game/popups/core/ViewParts.h"
+#include "game/popups/core/ViewLookup.h"
 #include "game/popups/video/RewardTexts.h"
 #include "game/popups/video/VideoPopUP.h"
 #include "game/sdk/VelquinUtils.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopKinds.h"
-#include "game/popups/core/ViewParts.h"
+#include "game/popups/core/ViewLookup.h"
 #include "game/server/GameInterfaceSceneConst.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/sdk/VelquinUtils.h"

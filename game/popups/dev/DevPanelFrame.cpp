@@ -1,9 +1,9 @@
-#include "game/popups/dev/DevPanelParts.h"
+#include "game/popups/dev/DevPanelFrame.h"
 
 #include "engine/locale/Localization.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/PopUp.h"
-#include "game/popups/core/ViewParts.h"
+#include "game/popups/core/ViewLookup.h"
 
 namespace lumora::devpanel {
 
