@@ -9,13 +9,17 @@
 
 namespace lumora {
 
-SpritePtr PaintPicture(const PaintedPicture& picture) {
-    PixelImage image(picture.width, picture.height);
+SpritePtr PaintPicture(const PaintedPicture& picture, const int width, const int height, const std::string& name) {
+    PixelImage image(width, height);
     PixelCanvas canvas(image);
-    picture.paint(canvas, static_cast<float>(picture.width), static_cast<float>(picture.height));
-    const auto size = RectF{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
-    return std::make_shared<Sprite>(Texture::FromPixels(std::move(image), picture.name), size, Vec2{0.5f, 0.5f},
-                                    picture.pixelsPerUnit, picture.border, picture.name);
+    picture.paint(canvas, static_cast<float>(width), static_cast<float>(height));
+    const auto size = RectF{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    return std::make_shared<Sprite>(Texture::FromPixels(std::move(image), name), size, Vec2{0.5f, 0.5f},
+                                    picture.pixelsPerUnit, picture.border, name);
+}
+
+SpritePtr PaintPicture(const PaintedPicture& picture) {
+    return PaintPicture(picture, picture.width, picture.height, picture.name);
 }
 
 void RegisterPaintedPictures(const PaintedPicture* pictures, const std::size_t count, const char* version) {

@@ -2,6 +2,8 @@
 // One of our painted pictures: its sprite name, pixel size, scale, nine-slice
 // borders and the function that paints it. Painted on first use through the
 // sprite cache.
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
@@ -25,6 +27,8 @@ struct PaintedPicture {
 }
 
 [[nodiscard]] SpritePtr PaintPicture(const PaintedPicture& picture);
+// The same painter at another pixel size, under another sprite name.
+[[nodiscard]] SpritePtr PaintPicture(const PaintedPicture& picture, int width, int height, const std::string& name);
 // Registers a painter for each picture (once: a second call does nothing).
 // The version names what the painters draw: painted pictures are kept in the
 // picture cache under it, so a change to a painter must change its version.

@@ -9,6 +9,7 @@
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/Texture.h"
+#include "game/art/PaintedPicture.h"
 
 namespace lumora {
 namespace {
@@ -18,97 +19,83 @@ namespace {
 constexpr float kWorldPixelsPerUnit = 40.0f;
 constexpr float kHudPixelsPerUnit = 100.0f;
 
-constexpr Color Hex(const unsigned rgb, const float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
-
-struct Picture {
-    const char* name;
-    int width;
-    int height;
-    float pixelsPerUnit;
-    SpriteBorder border; // nine-slice borders for stretched HUD panels
-    void (*paint)(PixelCanvas& canvas, float w, float h);
-};
-
 // ---- the board ------------------------------------------------------------------------
 
 // The box: a rounded cream panel, lighter at the top, with faint vertical
 // bands and a soft white rim.
 void Background(PixelCanvas& c, const float w, const float h) {
-    c.FillRoundedRect(0, 0, w, h, 30, Paint::Linear(Hex(0xFFF8EC), Hex(0xFCE3C6), {0, 0}, {0, h}));
+    c.FillRoundedRect(0, 0, w, h, 30, Paint::Linear(HexColor(0xFFF8EC), HexColor(0xFCE3C6), {0, 0}, {0, h}));
     for (float x = 34; x < w - 20; x += 68) {
-        c.FillRect(x, 14, 30, h - 28, Paint::Linear(Hex(0xFFFFFF, 0.16f), Hex(0xFFFFFF, 0.02f), {0, 0}, {0, h}));
+        c.FillRect(x, 14, 30, h - 28, Paint::Linear(HexColor(0xFFFFFF, 0.16f), HexColor(0xFFFFFF, 0.02f), {0, 0}, {0, h}));
     }
-    c.StrokeRoundedRect(0, 0, w, h, 30, 5, Paint::Solid(Hex(0xFFFFFF, 0.7f)));
+    c.StrokeRoundedRect(0, 0, w, h, 30, 5, Paint::Solid(HexColor(0xFFFFFF, 0.7f)));
 }
 
 // The floor: a rounded earthen lip over a darker band with pebbles.
 void Ground(PixelCanvas& c, const float w, const float h) {
-    c.FillRect(0, 10, w, h - 10, Paint::Linear(Hex(0xB7794A), Hex(0x8A5530), {0, 10}, {0, h}));
-    c.FillRoundedRect(-10, 0, w + 20, 22, 11, Paint::Linear(Hex(0xE6AE74), Hex(0xC98B55), {0, 0}, {0, 22}));
+    c.FillRect(0, 10, w, h - 10, Paint::Linear(HexColor(0xB7794A), HexColor(0x8A5530), {0, 10}, {0, h}));
+    c.FillRoundedRect(-10, 0, w + 20, 22, 11, Paint::Linear(HexColor(0xE6AE74), HexColor(0xC98B55), {0, 0}, {0, 22}));
     for (int i = 0; i < 26; ++i) {
         const float x = std::fmod(static_cast<float>(i) * 97.3f, w);
         const float y = 34.0f + std::fmod(static_cast<float>(i) * 23.7f, h - 42.0f);
-        c.FillEllipse(x, y, 6.0f + static_cast<float>(i % 3) * 2.0f, 3.5f, Paint::Solid(Hex(0x6E4124, 0.45f)));
+        c.FillEllipse(x, y, 6.0f + static_cast<float>(i % 3) * 2.0f, 3.5f, Paint::Solid(HexColor(0x6E4124, 0.45f)));
     }
 }
 
 // A wall: a rounded post of light wood.
 void Wall(PixelCanvas& c, const float w, const float h) {
-    c.FillRoundedRect(0, 0, w, h, w / 2, Paint::Linear(Hex(0xF0C08A), Hex(0xC68752), {0, 0}, {w, 0}));
-    c.FillCapsule({w * 0.35f, w}, {w * 0.35f, h - w}, w * 0.12f, Paint::Solid(Hex(0xFFFFFF, 0.35f)));
+    c.FillRoundedRect(0, 0, w, h, w / 2, Paint::Linear(HexColor(0xF0C08A), HexColor(0xC68752), {0, 0}, {w, 0}));
+    c.FillCapsule({w * 0.35f, w}, {w * 0.35f, h - w}, w * 0.12f, Paint::Solid(HexColor(0xFFFFFF, 0.35f)));
 }
 
 // The warning line: red dashes with a faint glow.
 void WarningLine(PixelCanvas& c, const float w, const float h) {
     const float mid = h / 2;
-    c.FillRect(0, mid - 4, w, 8, Paint::Solid(Hex(0xFF5A4E, 0.18f)));
+    c.FillRect(0, mid - 4, w, 8, Paint::Solid(HexColor(0xFF5A4E, 0.18f)));
     for (float x = 4; x + 14 <= w; x += 26) {
-        c.FillCapsule({x + 3, mid}, {x + 15, mid}, 3.2f, Paint::Solid(Hex(0xF03A2E)));
+        c.FillCapsule({x + 3, mid}, {x + 15, mid}, 3.2f, Paint::Solid(HexColor(0xF03A2E)));
     }
 }
 
 // The aim line: white, fading towards the floor.
 void AimLine(PixelCanvas& c, const float w, const float h) {
-    c.FillRoundedRect(0, 0, w, h, w / 2, Paint::Linear(Hex(0xFFFFFF, 0.75f), Hex(0xFFFFFF, 0.1f), {0, 0}, {0, h}));
+    c.FillRoundedRect(0, 0, w, h, w / 2, Paint::Linear(HexColor(0xFFFFFF, 0.75f), HexColor(0xFFFFFF, 0.1f), {0, 0}, {0, h}));
 }
 
 // ---- the HUD --------------------------------------------------------------------------
 
 // The top bar: an orange band with rounded lower corners and a light top edge.
 void TopBar(PixelCanvas& c, const float w, const float h) {
-    c.FillRoundedRect(0, -40, w, h + 40 - 4, 30, Paint::Linear(Hex(0xFFB04A), Hex(0xF07F1E), {0, 0}, {0, h}));
-    c.StrokeRoundedRect(0, -40, w, h + 40 - 4, 30, 4, Paint::Solid(Hex(0xC05E10, 0.9f)));
+    c.FillRoundedRect(0, -40, w, h + 40 - 4, 30, Paint::Linear(HexColor(0xFFB04A), HexColor(0xF07F1E), {0, 0}, {0, h}));
+    c.StrokeRoundedRect(0, -40, w, h + 40 - 4, 30, 4, Paint::Solid(HexColor(0xC05E10, 0.9f)));
 }
 
 // A label backing: dark translucent brown with a light rim (white text reads on it).
 void Panel(PixelCanvas& c, const float w, const float h) {
-    c.FillRoundedRect(0, 0, w, h, 28, Paint::Solid(Hex(0x5A2A08, 0.62f)));
-    c.StrokeRoundedRect(0, 0, w, h, 28, 3, Paint::Solid(Hex(0xFFFFFF, 0.45f)));
+    c.FillRoundedRect(0, 0, w, h, 28, Paint::Solid(HexColor(0x5A2A08, 0.62f)));
+    c.StrokeRoundedRect(0, 0, w, h, 28, 3, Paint::Solid(HexColor(0xFFFFFF, 0.45f)));
 }
 
 void ProgressBack(PixelCanvas& c, const float w, const float h) {
-    c.FillRoundedRect(0, 0, w, h, h / 2, Paint::Solid(Hex(0x5A2A08, 0.62f)));
-    c.StrokeRoundedRect(0, 0, w, h, h / 2, 2, Paint::Solid(Hex(0xFFFFFF, 0.5f)));
+    c.FillRoundedRect(0, 0, w, h, h / 2, Paint::Solid(HexColor(0x5A2A08, 0.62f)));
+    c.StrokeRoundedRect(0, 0, w, h, h / 2, 2, Paint::Solid(HexColor(0xFFFFFF, 0.5f)));
 }
 
 void ProgressFill(PixelCanvas& c, const float w, const float h) {
-    c.FillRoundedRect(3, 3, w - 6, h - 6, (h - 6) / 2, Paint::Linear(Hex(0xB8F25A), Hex(0x5BBF1E), {0, 0}, {0, h}));
-    c.FillCapsule({h / 2, h * 0.36f}, {w - h / 2, h * 0.36f}, 2.5f, Paint::Solid(Hex(0xFFFFFF, 0.5f)));
+    c.FillRoundedRect(3, 3, w - 6, h - 6, (h - 6) / 2, Paint::Linear(HexColor(0xB8F25A), HexColor(0x5BBF1E), {0, 0}, {0, h}));
+    c.FillCapsule({h / 2, h * 0.36f}, {w - h / 2, h * 0.36f}, 2.5f, Paint::Solid(HexColor(0xFFFFFF, 0.5f)));
 }
 
 // A soft white disc behind the HUD's durian icon.
 void DurianRing(PixelCanvas& c, const float w, const float /*h*/) {
     const float r = w / 2;
-    c.FillCircle(r, r, r - 2, Paint::Radial(Hex(0xFFFFFF, 0.85f), Hex(0xFFE6C2, 0.85f), {r, r}, r));
-    c.FillRing(r, r, r - 8, r - 2, Paint::Solid(Hex(0xC05E10, 0.9f)));
+    c.FillCircle(r, r, r - 2, Paint::Radial(HexColor(0xFFFFFF, 0.85f), HexColor(0xFFE6C2, 0.85f), {r, r}, r));
+    c.FillRing(r, r, r - 8, r - 2, Paint::Solid(HexColor(0xC05E10, 0.9f)));
 }
 
 // The tutorial band behind the hand.
 void TutorialBack(PixelCanvas& c, const float w, const float h) {
-    c.FillRoundedRect(0, 0, w, h, 28, Paint::Solid(Hex(0x7A3E10, 0.24f)));
+    c.FillRoundedRect(0, 0, w, h, 28, Paint::Solid(HexColor(0x7A3E10, 0.24f)));
 }
 
 // The pointing hand: a white glove with a dark outline, index finger up.
@@ -121,9 +108,9 @@ void Hand(PixelCanvas& c, const float /*w*/, const float /*h*/) {
         c.FillCapsule({82, 84}, {82, 96}, 12 + grow, paint);   // folded fingers
         c.FillCapsule({100, 92}, {100, 104}, 11 + grow, paint);
     };
-    shape(5, Hex(0x3B2412));
-    shape(0, Hex(0xFFFFFF));
-    c.FillCapsule({54, 34}, {54, 60}, 4, Paint::Solid(Hex(0xE9E2DA)));
+    shape(5, HexColor(0x3B2412));
+    shape(0, HexColor(0xFFFFFF));
+    c.FillCapsule({54, 34}, {54, 60}, 4, Paint::Solid(HexColor(0xE9E2DA)));
 }
 
 // Arrows to the left and right over a dotted track: drag sideways.
@@ -138,12 +125,12 @@ void TutorialArrows(PixelCanvas& c, const float w, const float h) {
         c.FillCapsule({w - 14, mid}, {w - 44, mid + 26}, r, paint);
         for (float x = 62; x <= w - 62; x += 30) c.FillCircle(x, mid, 6 + grow, paint);
     };
-    arrows(4, Hex(0x3B2412, 0.85f));
-    arrows(0, Hex(0xFFFFFF));
+    arrows(4, HexColor(0x3B2412, 0.85f));
+    arrows(0, HexColor(0xFFFFFF));
 }
 
 constexpr SpriteBorder kNoBorder{};
-constexpr Picture kPictures[] = {
+constexpr PaintedPicture kPictures[] = {
     {"Board/Background", 406, 608, kWorldPixelsPerUnit, kNoBorder, Background},
     {"Board/Ground", 460, 80, kWorldPixelsPerUnit, kNoBorder, Ground},
     {"Board/Wall", 16, 720, kWorldPixelsPerUnit, kNoBorder, Wall},
@@ -159,21 +146,8 @@ constexpr Picture kPictures[] = {
     {"Hud/TutorialArrows", 320, 80, kHudPixelsPerUnit, kNoBorder, TutorialArrows},
 };
 
-SpritePtr PaintPicture(const Picture& picture, const int width, const int height, const std::string& name) {
-    PixelImage image(width, height);
-    PixelCanvas canvas(image);
-    picture.paint(canvas, static_cast<float>(width), static_cast<float>(height));
-    const auto size = RectF{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    return std::make_shared<Sprite>(Texture::FromPixels(std::move(image), name), size, Vec2{0.5f, 0.5f},
-                                    picture.pixelsPerUnit, picture.border, name);
-}
-
-SpritePtr PaintPicture(const Picture& picture) {
-    return PaintPicture(picture, picture.width, picture.height, picture.name);
-}
-
-const Picture* FindPicture(const std::string_view name) {
-    for (const Picture& picture : kPictures) {
+const PaintedPicture* FindPicture(const std::string_view name) {
+    for (const PaintedPicture& picture : kPictures) {
         if (name == picture.name) return &picture;
     }
     return nullptr;
@@ -185,7 +159,7 @@ constexpr const char* kPainterVersion = "scene-pictures 1";
 } // namespace
 
 SpritePtr ScenePictures::PaintForSize(const std::string_view name, const Vec2 worldSize) {
-    const Picture* picture = FindPicture(name);
+    const PaintedPicture* picture = FindPicture(name);
     if (picture == nullptr) return nullptr;
     const int width = static_cast<int>(std::lround(worldSize.x * picture->pixelsPerUnit));
     const int height = static_cast<int>(std::lround(worldSize.y * picture->pixelsPerUnit));
@@ -198,10 +172,7 @@ SpritePtr ScenePictures::PaintForSize(const std::string_view name, const Vec2 wo
 }
 
 void ScenePictures::Register() {
-    if (SpriteCache::Has(kPictures[0].name)) return;
-    for (const Picture& picture : kPictures) {
-        SpriteCache::RegisterPainter(picture.name, [&picture] { return PaintPicture(picture); }, kPainterVersion);
-    }
+    RegisterPaintedPictures(kPictures, kPainterVersion);
 }
 
 } // namespace lumora
