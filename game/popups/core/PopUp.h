@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace lumora {
 
@@ -23,6 +24,9 @@ public:
     // Closed: unregistered, then the view is destroyed. Subclasses do their
     // own work first, then call this.
     virtual void OnClose();
+    // Closed already (or hidden): a second close from a button and the scene
+    // together must do nothing.
+    [[nodiscard]] bool ClosedAlready() const { return IsDestroyed() || !GetObject().ActiveSelf(); }
 
     [[nodiscard]] bool WantsUpdate() const override { return false; }
 };

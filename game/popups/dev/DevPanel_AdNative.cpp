@@ -43,7 +43,7 @@ void DevPanel_AdNative::HideCard() {
 }
 
 void DevPanel_AdNative::OnClose() {
-    if (IsDestroyed() || !GetObject().ActiveSelf()) return;
+    if (ClosedAlready()) return;
     HideCard(); // the SDK's card would stay on screen over the game
     PopUp::OnClose();
 }

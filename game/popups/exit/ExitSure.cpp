@@ -31,7 +31,7 @@ void ExitSure::OnOK() {
 
 void ExitSure::OnClose() {
     // A second tap in the same frame must not close (and report) twice.
-    if (IsDestroyed() || !GetObject().ActiveSelf()) return;
+    if (ClosedAlready()) return;
     Log::Info("OnClose");
     PopUp::OnClose();
     if (VelquinAdManager* ads = VelquinAdManager::Existing()) ads->EscapeCountDown = false;

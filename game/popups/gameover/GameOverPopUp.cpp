@@ -141,7 +141,7 @@ void GameOverPopUp::OnRevive() {
 }
 
 void GameOverPopUp::OnClose() {
-    if (IsDestroyed() || !GetObject().ActiveSelf()) return; // closed once already
+    if (ClosedAlready()) return;
     PopUp::OnClose();
     if (s_callback) {
         if (m_resart) {

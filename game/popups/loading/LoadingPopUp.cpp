@@ -169,7 +169,7 @@ void LoadingPopUp::CheckOnLoadCompleted() {
         return;
     }
     if (!isCompletedSlider) return;
-    if (IsDestroyed() || !GetObject().ActiveSelf()) return; // closed once already
+    if (ClosedAlready()) return;
     Log::Error("进度条 appStart userInfo都走完了");
     OnClose();
     ApplyPushText();

@@ -64,7 +64,7 @@ void StarReviewPopup::OnOK() {
 }
 
 void StarReviewPopup::OnClose() {
-    if (IsDestroyed() || !GetObject().ActiveSelf()) return;
+    if (ClosedAlready()) return;
     Log::Info("OnClose");
     PopUp::OnClose();
     Prefs::Secure().SetString(kClosedAtKey, std::to_string(Clock::UnixSeconds()));

@@ -74,7 +74,7 @@ void SettingPopUPView::MusicOnChanged(const bool on) {
 }
 
 void SettingPopUPView::OnClose() {
-    if (IsDestroyed() || !GetObject().ActiveSelf()) return;
+    if (ClosedAlready()) return;
     PopUp::OnClose();
     AdMgr::Instance().HideNativeAd();
 }

@@ -327,7 +327,7 @@ void VideoPopUP::SetActiveServerRebackLoading(const bool active) {
 }
 
 void VideoPopUP::OnClose() {
-    if (IsDestroyed() || !GetObject().ActiveSelf()) return; // closed once already
+    if (ClosedAlready()) return;
     PopUp::OnClose();
     FirstVideoMark().SetValue(false);
     Log::Info("videoPopUp奖励界面---OnClose");

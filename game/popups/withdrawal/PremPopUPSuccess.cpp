@@ -96,7 +96,7 @@ void PremPopUPSuccess::Burst(const int count) {
 void PremPopUPSuccess::OnOK() { Burst(kClaimBurstCount); }
 
 void PremPopUPSuccess::OnClose() {
-    if (IsDestroyed() || !GetObject().ActiveSelf()) return; // closed once already
+    if (ClosedAlready()) return;
     PopUp::OnClose();
     Log::Info("OnClose");
 }
