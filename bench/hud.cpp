@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "bench/MatchBenchSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -29,21 +30,11 @@ namespace {
 class HudMatch {
 public:
     HudMatch() {
-        Time::Reset();
-        Timers::CancelAll();
-        Input::Reset();
         Log::SetEnabled(false); // the chest's tick logs two lines; the log's own cost is not the HUD's
-        Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
-        Scene::SetCurrent(&m_Scene);
-        Prefs::UseMemory();
-        Prefs::Plain().SetInt("lumorafirstPrefabricatedFruitGuide", 0);
-        NativeBridgeHost::SetFactory(nullptr);
-        GameStart::first = false;
-        Resources::SetRoot(std::string(LUMORA_SOURCE_DIR) + "/resources");
-        Localization::Load(Resources::Root());
-        Localization::SetLanguage("English");
-        Input::Install(m_Scene);
-        PrepareForMatch(m_Scene);
+        bench::PrepareBenchMatch(m_Scene, [] {
+            Localization::Load(Resources::Root());
+            Localization::SetLanguage("English");
+        });
         m_Scene.LoadSceneNow(kMatchSceneName);
         m_Scene.Frame(kFrame);
         GameDataManager& data = GameDataManager::Instance();

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MatchBenchSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -74,22 +75,12 @@ class MatchBoard {
 public:
     // `raiseLine` lifts the warning line above the box, so that no board ends the match.
     explicit MatchBoard(const bool raiseLine = true) {
-        Time::Reset();
-        Timers::CancelAll();
-        Input::Reset();
         Log::SetStderr(false);
-        Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
-        Scene::SetCurrent(&m_Scene);
-        Prefs::UseMemory();
-        Prefs::Plain().SetInt("lumorafirstPrefabricatedFruitGuide", 0);
-        NativeBridgeHost::SetFactory(nullptr);
-        GameStart::first = false;
-        m_Clock = std::make_shared<ManualClock>(1'767'225'600.0);
-        Services::SetClock(m_Clock);
-        Random::Seed(1);
-        Resources::SetRoot(std::string(LUMORA_SOURCE_DIR) + "/resources");
-        Input::Install(m_Scene);
-        PrepareForMatch(m_Scene);
+        bench::PrepareBenchMatch(m_Scene, [this] {
+            m_Clock = std::make_shared<ManualClock>(1'767'225'600.0);
+            Services::SetClock(m_Clock);
+            Random::Seed(1);
+        });
         GameDataManager::Instance().loadFinish.SetValue(0);
         m_Scene.LoadSceneNow(kMatchSceneName);
         // No server answers here: the launch's loading popup is closed as its

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MatchBenchSetup.h"
 #include "engine/backends/sdl/SdlFontProvider.h"
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
 #include "engine/core/Log.h"
@@ -55,21 +56,11 @@ public:
             m_Fonts = SdlFontProvider::Create();
             Fonts::SetProvider(m_Fonts);
         }
-        Time::Reset();
-        Timers::CancelAll();
-        Input::Reset();
         Log::SetStderr(false);
-        Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
-        Scene::SetCurrent(&m_Scene);
-        Prefs::UseMemory();
-        Prefs::Plain().SetInt("lumorafirstPrefabricatedFruitGuide", 0);
-        NativeBridgeHost::SetFactory(nullptr);
-        GameStart::first = false;
-        Resources::SetRoot(std::string(LUMORA_SOURCE_DIR) + "/resources");
-        Localization::Load(Resources::Root());
-        Localization::SetLanguage("English");
-        Input::Install(m_Scene);
-        PrepareForMatch(m_Scene);
+        bench::PrepareBenchMatch(m_Scene, [] {
+            Localization::Load(Resources::Root());
+            Localization::SetLanguage("English");
+        });
         m_Scene.LoadSceneNow(kMatchSceneName);
         Frame();
         GameDataManager::Instance().loadFinish.SetValue(1);
