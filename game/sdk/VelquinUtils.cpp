@@ -108,6 +108,7 @@ void VelquinUtils::SetAddresses(Addresses addresses) { AddressSlot() = std::move
 const VelquinUtils::Addresses& VelquinUtils::GetAddresses() { return AddressSlot(); }
 bool VelquinUtils::OpenPrivacyURL() { return Browser::Open(AddressSlot().privacyPolicy); }
 bool VelquinUtils::OpenVelquinURL() { return Browser::Open(AddressSlot().home); }
+bool VelquinUtils::OpenUserAgreementURL() { return Browser::Open(AddressSlot().userAgreement); }
 std::string VelquinUtils::ReviewURL() { return "market://details?id=" + AddressSlot().applicationId; }
 bool VelquinUtils::OpenReviewURL() { return Browser::Open(ReviewURL()); }
 

@@ -54,11 +54,13 @@ public:
         std::string privacyPolicy = "https://www.velquin.com/privacy-policy.html";
         std::string home = "https://www.velquin.com/";
         std::string applicationId = "com.velquin.lumora";
+        std::string userAgreement = "https://www.velquin.com/user-agreement.html";
     };
     static void SetAddresses(Addresses addresses);
     [[nodiscard]] static const Addresses& GetAddresses();
     static bool OpenPrivacyURL();
     static bool OpenVelquinURL();
+    static bool OpenUserAgreementURL();
     // The store page "market://details?id=" + the application identifier.
     [[nodiscard]] static std::string ReviewURL();
     static bool OpenReviewURL();

@@ -1,7 +1,6 @@
 #include "game/popups/settings/SettingPopUPView.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Browser.h"
 #include "game/ad/AdMgr.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/board/AudioManager.h"
@@ -9,7 +8,7 @@
 #include "game/popups/core/PlainPopKind.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/ViewLookup.h"
-#include "game/popups/settings/LegalDocuments.h"
+#include "game/sdk/VelquinUtils.h"
 
 namespace lumora {
 
@@ -32,8 +31,8 @@ void SettingPopUPView::Awake() {
     m_userButton = view::Find<Object>(root, kClassName, "m_userButton");
     m_slotsButton = view::Find<Object>(root, kClassName, "m_slotsButton");
     view::OnClick(m_CloseGameButton, [this] { OnClose(); });
-    view::OnClick(m_preButton, [] { Browser::Open(LegalDocuments::kPrivacyDocument); });
-    view::OnClick(m_userButton, [] { Browser::Open(LegalDocuments::kUserAgreement); });
+    view::OnClick(m_preButton, [] { VelquinUtils::OpenPrivacyURL(); });
+    view::OnClick(m_userButton, [] { VelquinUtils::OpenUserAgreementURL(); });
     view::OnClick(m_slotsButton, [] { PopManager::Instance().Show(PopType::ExChangeRule, {}); });
 
     const bool music = AudioManager::AudioListeneropen() == 1;
