@@ -15,6 +15,7 @@
 #include "engine/store/Prefs.h"
 #include "app/MediaTestScene.h"
 #include "app/MoneyShowcaseScene.h"
+#include "app/PicturePainting.h"
 #include "app/Registration.h"
 
 namespace lumora::app {
@@ -31,7 +32,11 @@ bool BootEngine(const Options& options, Scene& scene, std::string& error) {
         return false;
     }
     Prefs::Open(*dataDir); // a damaged store gives its own error line and defaults
-    // Painted pictures are kept between runs: start-up loads them instead of painting.
+    // Painted pictures ship with the build and are kept between runs: start-up
+    // loads them instead of painting.
+    if (const std::string shipped = ShippedPicturesFolder(); !shipped.empty()) {
+        SpriteCache::SetShippedPictures(std::make_shared<PictureStore>(shipped));
+    }
     SpriteCache::SetPictureStore(std::make_shared<PictureStore>(*dataDir + "/cache/pictures"));
 
     if (!Screen::SetSize(options.screenWidth, options.screenHeight)) {

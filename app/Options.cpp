@@ -37,7 +37,8 @@ std::string UsageText() {
     return "usage: lumora [--headless] [--script FILE] [--frames N] [--seed S] [--now UNIX_SECONDS]\n"
            "              [--data-dir DIR] [--screen WxH] [--lang NAME] [--log FILE]\n"
            "              [--screenshot-dir DIR] [--draw-every N] [--scene NAME] [--quiet]\n"
-           "              [--frame-stats] [--sdk none|desktop] [--sdk-config FILE]\n";
+           "              [--frame-stats] [--sdk none|desktop] [--sdk-config FILE]\n"
+           "              [--paint-pictures DIR]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -107,6 +108,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (o.sdk != "none" && o.sdk != "desktop") return {{}, "--sdk takes none or desktop, not " + o.sdk};
         } else if (a == "--sdk-config") {
             if (!value(o.sdkConfig)) return result;
+        } else if (a == "--paint-pictures") {
+            if (!value(o.paintPictures)) return result;
+            if (o.paintPictures.empty()) return {{}, "--paint-pictures needs a folder"};
         } else {
             return {{}, "unknown option " + PrintableExcerpt(a)};
         }

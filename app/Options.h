@@ -28,6 +28,7 @@ struct Options {
     // (no native object, every call does nothing).
     std::string sdk = "desktop";
     std::string sdkConfig; // the stand-in's settings file; empty: desktop_sdk.json in the data folder
+    std::string paintPictures; // paint every stored picture into this folder and stop (the build's step)
 };
 
 struct ParseResult {

@@ -6,6 +6,7 @@
 #include "app/DesktopHost.h"
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
+#include "app/PicturePainting.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         std::cerr << "lumora: " << parsed.error << '\n' << lumora::app::UsageText();
         return 2;
     }
+    if (!parsed.options->paintPictures.empty()) return lumora::app::RunPaintPictures(*parsed.options);
     return parsed.options->headless ? lumora::app::RunHeadless(*parsed.options)
                                     : lumora::app::RunDesktop(*parsed.options);
 }

@@ -23,20 +23,45 @@ std::shared_ptr<const PictureStore>& Store() {
     static std::shared_ptr<const PictureStore> store;
     return store;
 }
+std::shared_ptr<const PictureStore>& Shipped() {
+    static std::shared_ptr<const PictureStore> store;
+    return store;
+}
 } // namespace
 
 void SpriteCache::SetPictureStore(std::shared_ptr<const PictureStore> store) { Store() = std::move(store); }
+void SpriteCache::SetShippedPictures(std::shared_ptr<const PictureStore> store) { Shipped() = std::move(store); }
 
 SpritePtr SpriteCache::Paint(const std::string_view name, const Painter& painter) {
     const auto& store = Store();
-    const std::string version = store && painter.version ? painter.version() : std::string();
-    const bool kept = !version.empty();
-    if (kept) {
-        if (SpritePtr stored = store->Load(name, version)) return stored;
+    const auto& shipped = Shipped();
+    const std::string version = (store || shipped) && painter.version ? painter.version() : std::string();
+    if (!version.empty()) {
+        if (shipped) {
+            if (SpritePtr stored = shipped->Load(name, version)) return stored;
+        }
+        if (store) {
+            if (SpritePtr stored = store->Load(name, version)) return stored;
+        }
     }
     SpritePtr sprite = painter.paint();
-    if (kept && sprite) store->Save(name, version, *sprite);
+    if (store && !version.empty() && sprite) store->Save(name, version, *sprite);
     return sprite;
+}
+
+int SpriteCache::PaintEveryVersioned(const PictureStore& store) {
+    int stored = 0;
+    for (const auto& [name, painter] : Painters()) {
+        const std::string version = painter.version ? painter.version() : std::string();
+        if (version.empty()) continue;
+        const SpritePtr sprite = painter.paint();
+        if (!sprite) {
+            Log::Error("SpriteCache: the painter of " + name + " gave no picture");
+            continue;
+        }
+        if (store.Save(name, version, *sprite)) ++stored; // a failed save gives its own line
+    }
+    return stored;
 }
 
 SpritePtr SpriteCache::Get(const std::string_view name) {

@@ -35,6 +35,13 @@ public:
                                          std::function<std::string()> version);
     // Where painted pictures are kept between runs (none: always painted).
     static void SetPictureStore(std::shared_ptr<const PictureStore> store);
+    // Pictures painted when the game was built and shipped beside it, read
+    // first and never written: a fresh install paints only what they lack
+    // (a painter changed since, or words from other glyphs).
+    static void SetShippedPictures(std::shared_ptr<const PictureStore> store);
+    // Paints every versioned picture anew into a store (the build's shipped
+    // pictures). The number stored; one error line for each that failed.
+    static int PaintEveryVersioned(const PictureStore& store);
     static void Clear();
 
 private:

@@ -30,6 +30,7 @@ class PictureStoreTest : public ::testing::Test {
 protected:
     ~PictureStoreTest() override {
         SpriteCache::SetPictureStore(nullptr);
+        SpriteCache::SetShippedPictures(nullptr);
         SpriteCache::Clear();
     }
     lumora::testing::TempDir m_Dir;
@@ -105,6 +106,38 @@ TEST_F(PictureStoreTest, the_sprite_cache_paints_once_across_runs_and_only_versi
     EXPECT_EQ(painted, 8);
     EXPECT_FALSE(std::filesystem::exists(m_Store.FileOf("unversioned")));
     EXPECT_FALSE(std::filesystem::exists(m_Store.FileOf("no_source")));
+}
+
+TEST_F(PictureStoreTest, shipped_pictures_are_read_first_and_never_written) {
+    const PictureStore shipped(m_Dir.Path() + "/shipped");
+    int painted = 0;
+    const auto registerAll = [&](const std::string& version) {
+        SpriteCache::Clear();
+        SpriteCache::RegisterPainter("kept", [&] { ++painted; return Picture(); }, version);
+        SpriteCache::RegisterPainter("unversioned", [&] { ++painted; return Picture(); });
+    };
+
+    // The build's step paints every versioned picture, whatever a store holds.
+    registerAll("v1");
+    EXPECT_EQ(SpriteCache::PaintEveryVersioned(shipped), 1);
+    EXPECT_EQ(painted, 1);
+    EXPECT_FALSE(std::filesystem::exists(shipped.FileOf("unversioned")));
+
+    SpriteCache::SetShippedPictures(std::make_shared<PictureStore>(shipped));
+    SpriteCache::SetPictureStore(std::make_shared<PictureStore>(m_Store));
+    registerAll("v1"); // a fresh install of the same build
+    ASSERT_NE(SpriteCache::Get("kept"), nullptr);
+    EXPECT_EQ(painted, 1);
+    EXPECT_FALSE(std::filesystem::exists(m_Store.FileOf("kept"))) << "a shipped picture is not copied";
+
+    registerAll("v2"); // the painter changed since the pictures were shipped
+    ASSERT_NE(SpriteCache::Get("kept"), nullptr);
+    EXPECT_EQ(painted, 2);
+    EXPECT_NE(m_Store.Load("kept", "v2"), nullptr) << "kept among the player's pictures";
+    EXPECT_NE(shipped.Load("kept", "v1"), nullptr) << "the shipped picture is left as it was";
+    registerAll("v2");
+    ASSERT_NE(SpriteCache::Get("kept"), nullptr);
+    EXPECT_EQ(painted, 2);
 }
 
 } // namespace
