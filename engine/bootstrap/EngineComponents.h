@@ -27,7 +27,7 @@
 // Audio (registered here)
 //   "AudioSource"      "clip"; "loop"; "volume"; "mute"
 // UI (engine/ui/UiTemplates.h; every UI object carries a RectTransform)
-//   "Canvas"           "scaleMode"; "referenceResolution" [w, h]; "matchWidthOrHeight";
+//   "Canvas"           "scaleMode"; "referenceResolution" [w, h]; "matchWidthOrHeight"; "screenMatchMode";
 //                      "scaleFactor"; "sortingOrder"
 //   "RectTransform"    "anchorMin"; "anchorMax"; "anchor" (both); "pivot"; "sizeDelta";
 //                      "anchoredPosition"; "stretch"

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -39,6 +41,11 @@ void Canvas::SetMatchWidthOrHeight(const float match) {
     Refresh();
 }
 
+void Canvas::SetScreenMatch(const CanvasScreenMatch match) {
+    m_ScreenMatch = match;
+    Refresh();
+}
+
 void Canvas::SetConstantScaleFactor(const float factor) {
     if (factor > 0.0f) m_ConstantFactor = factor;
     Refresh();
@@ -62,9 +69,14 @@ Canvas* Canvas::RootOf(const Object& object) {
 float Canvas::ScaleFactor() const {
     if (!IsRootCanvas()) return 1.0f;
     if (m_ScaleMode == CanvasScaleMode::ConstantPixelSize) return m_ConstantFactor;
-    const float logWidth = std::log2(static_cast<float>(Screen::Width()) / m_ReferenceResolution.x);
-    const float logHeight = std::log2(static_cast<float>(Screen::Height()) / m_ReferenceResolution.y);
-    return std::exp2(Lerp(logWidth, logHeight, m_Match));
+    const float byWidth = static_cast<float>(Screen::Width()) / m_ReferenceResolution.x;
+    const float byHeight = static_cast<float>(Screen::Height()) / m_ReferenceResolution.y;
+    switch (m_ScreenMatch) {
+    case CanvasScreenMatch::Expand: return std::min(byWidth, byHeight);
+    case CanvasScreenMatch::Shrink: return std::max(byWidth, byHeight);
+    case CanvasScreenMatch::MatchWidthOrHeight: break;
+    }
+    return std::exp2(Lerp(std::log2(byWidth), std::log2(byHeight), m_Match));
 }
 
 void Canvas::Refresh() {

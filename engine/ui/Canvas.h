@@ -4,7 +4,9 @@
 // from canvas units to pixels: with ScaleWithScreenSize the scale follows the
 // screen against the reference resolution, matching its width (match 0), its
 // height (match 1) or a blend between them (geometric, as the host engine
-// does); its rectangle is the screen in canvas units. A canvas under another
+// does), or with Expand the smaller of the two scales, so that the whole
+// reference rectangle fits on any screen shape (Shrink: the larger); its
+// rectangle is the screen in canvas units. A canvas under another
 // canvas is laid out like any element and only groups its subtree.
 //
 // Root canvases draw in order of SortingOrder, then hierarchy order.
@@ -14,6 +16,7 @@
 namespace lumora {
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class CanvasScreenMatch { MatchWidthOrHeight, Expand, Shrink };
 
 class Canvas : public Component {
 public:
@@ -25,6 +28,8 @@ public:
     void SetReferenceResolution(Vec2 resolution);
     [[nodiscard]] float MatchWidthOrHeight() const { return m_Match; }
     void SetMatchWidthOrHeight(float match);
+    [[nodiscard]] CanvasScreenMatch ScreenMatch() const { return m_ScreenMatch; }
+    void SetScreenMatch(CanvasScreenMatch match);
     // Used by ConstantPixelSize.
     void SetConstantScaleFactor(float factor);
     Canvas();
@@ -50,6 +55,7 @@ public:
 private:
     CanvasScaleMode m_ScaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vec2 m_ReferenceResolution = kReferenceResolution;
+    CanvasScreenMatch m_ScreenMatch = CanvasScreenMatch::MatchWidthOrHeight;
     float m_Match = 0.0f;
     float m_ConstantFactor = 1.0f;
     int m_SortingOrder = 0;

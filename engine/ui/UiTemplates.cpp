@@ -96,6 +96,8 @@ void ConfigureCanvas(Canvas& canvas, const json& p) {
     if (auto mode = ReadEnum<CanvasScaleMode>(p, "scaleMode", kModes, o)) canvas.SetScaleMode(*mode);
     if (auto r = ReadVec2(p, "referenceResolution", o)) canvas.SetReferenceResolution(*r);
     canvas.SetMatchWidthOrHeight(PropFloat(p, "matchWidthOrHeight", canvas.MatchWidthOrHeight()));
+    constexpr std::array<std::string_view, 3> kMatches{"MatchWidthOrHeight", "Expand", "Shrink"};
+    if (auto match = ReadEnum<CanvasScreenMatch>(p, "screenMatchMode", kMatches, o)) canvas.SetScreenMatch(*match);
     if (p.contains("scaleFactor")) canvas.SetConstantScaleFactor(PropFloat(p, "scaleFactor", 1.0f));
     canvas.SetSortingOrder(PropInt(p, "sortingOrder", canvas.SortingOrder()));
 }

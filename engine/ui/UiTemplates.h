@@ -7,7 +7,8 @@
 //   RectTransform  anchorMin, anchorMax, anchor (both), pivot, sizeDelta,
 //                  anchoredPosition, stretch (true: fill the parent)
 //   Canvas         scaleMode ("ScaleWithScreenSize" | "ConstantPixelSize"),
-//                  referenceResolution, matchWidthOrHeight, scaleFactor, sortingOrder
+//                  referenceResolution, matchWidthOrHeight,
+//                  screenMatchMode ("MatchWidthOrHeight" | "Expand" | "Shrink"), scaleFactor, sortingOrder
 //   CanvasGroup    alpha, interactable, blocksRaycasts, ignoreParentGroups
 //   Image          sprite (sprite name), color, raycastTarget,
 //                  imageType ("Simple" | "Sliced" | "Filled"; "type" names the component),

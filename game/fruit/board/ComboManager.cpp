@@ -18,7 +18,9 @@ Ref<ComboManager>& Known() {
 }
 
 // The word sits in the upper part of the screen: canvas units above the centre.
-constexpr float kWordHeightAboveCentre = 520.0f;
+// The word's centre as a share of the screen's height from the bottom: high in
+// the box on every shape, below the HUD's top bar even on squat screens.
+constexpr float kWordHeightShare = 0.77f;
 constexpr float kPopSeconds = 0.35f;
 constexpr float kFadeSeconds = 0.25f;
 
@@ -53,7 +55,9 @@ void ComboManager::EnsureWordDisplay() {
         Object& canvasObject = Object::Create("FlowerWordCanvas", &GetObject());
         canvasObject.AddComponent<Canvas>().SetSortingOrder(kCanvasSortingOrder);
         Object& display = Object::Create("FlowerWord", &canvasObject);
-        display.AddComponent<RectTransform>().SetAnchoredPosition({0.0f, kWordHeightAboveCentre});
+        RectTransform& rect = display.AddComponent<RectTransform>();
+        rect.SetAnchors({0.5f, kWordHeightShare}, {0.5f, kWordHeightShare});
+        rect.SetAnchoredPosition({0.0f, 0.0f});
         Image& image = display.AddComponent<Image>();
         image.SetRaycastTarget(false);
         flowerWordImage = Ref<Image>(&image);

@@ -47,6 +47,7 @@ struct CanvasCase {
     float match;
     float scale;
     Vec2 canvasSize;
+    CanvasScreenMatch screenMatch = CanvasScreenMatch::MatchWidthOrHeight;
 };
 
 class CanvasOnAScreen : public test::UiScene, public ::testing::WithParamInterface<CanvasCase> {};
@@ -56,6 +57,7 @@ TEST_P(CanvasOnAScreen, ScalesFromThePortraitReference) {
     Screen::SetSize(c.screenWidth, c.screenHeight);
     Canvas& canvas = *m_Canvas->GetComponent<Canvas>();
     canvas.SetMatchWidthOrHeight(c.match);
+    canvas.SetScreenMatch(c.screenMatch);
     EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-4f);
     const Vec2 size = RectTransform::Of(*m_Canvas)->Size();
     EXPECT_NEAR(size.x, c.canvasSize.x, 0.01f);
@@ -67,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Table, CanvasOnAScreen,
                                            CanvasCase{540, 960, 0.0f, 0.5f, {1080, 1920}},
                                            CanvasCase{1080, 2400, 0.0f, 1.0f, {1080, 2400}},
                                            CanvasCase{1080, 2400, 1.0f, 1.25f, {864, 1920}},
-                                           CanvasCase{2160, 1920, 0.5f, 1.4142135f, {1527.35f, 1357.64f}}));
+                                           CanvasCase{2160, 1920, 0.5f, 1.4142135f, {1527.35f, 1357.64f}},
+                                           // Expand keeps the whole reference on a tall and on a squat screen.
+                                           CanvasCase{1080, 2400, 0.5f, 1.0f, {1080, 2400}, CanvasScreenMatch::Expand},
+                                           CanvasCase{1536, 2048, 0.5f, 1.0666667f, {1440, 1920}, CanvasScreenMatch::Expand},
+                                           CanvasCase{1536, 2048, 0.5f, 1.4222222f, {1080, 1440}, CanvasScreenMatch::Shrink}));
 
 class ElementPlacement : public test::UiScene {};
 
