@@ -19,8 +19,9 @@ std::string Line(const char* what, const FrameTimeSummary& s) {
     if (s.count == 0) {
         std::snprintf(text, sizeof text, "frame-stats: %-6s no frames\n", what);
     } else {
-        std::snprintf(text, sizeof text, "frame-stats: %-6s %zu frames, median %.3f ms, p99 %.3f ms, worst %.3f ms\n",
-                      what, s.count, s.medianMs, s.p99Ms, s.worstMs);
+        std::snprintf(text, sizeof text,
+                      "frame-stats: %-6s %zu frames, median %.3f ms, p99 %.3f ms, worst %.3f ms (no. %zu)\n", what,
+                      s.count, s.medianMs, s.p99Ms, s.worstMs, s.worstAt);
     }
     return text;
 }
@@ -42,7 +43,9 @@ FrameTimeSummary FrameTiming::Summarise(const std::vector<double>& samplesMs) {
     if (s.count == 0) return s;
     s.medianMs = Percentile(samplesMs, 0.5);
     s.p99Ms = Percentile(samplesMs, 0.99);
-    s.worstMs = *std::max_element(samplesMs.begin(), samplesMs.end());
+    const auto worst = std::max_element(samplesMs.begin(), samplesMs.end());
+    s.worstMs = *worst;
+    s.worstAt = static_cast<std::size_t>(worst - samplesMs.begin()) + 1;
     return s;
 }
 

@@ -15,6 +15,7 @@ struct FrameTimeSummary {
     double medianMs = 0.0;
     double p99Ms = 0.0;
     double worstMs = 0.0;
+    std::size_t worstAt = 0; // which sample was the worst, from 1 (the frame, for updates)
 };
 
 class FrameTiming {

@@ -47,7 +47,7 @@ TEST(FrameTiming, report_keeps_update_and_draw_apart) {
 
     const std::string report = stats.Report();
     EXPECT_NE(report.find("frame-stats: first frame "), std::string::npos) << report;
-    EXPECT_NE(report.find("update 10 frames, median 2.000 ms, p99 50.000 ms, worst 50.000 ms"), std::string::npos)
+    EXPECT_NE(report.find("update 10 frames, median 2.000 ms, p99 50.000 ms, worst 50.000 ms (no. 10)"), std::string::npos)
         << report;
     EXPECT_NE(report.find("draw   1 frames, median 5.000 ms"), std::string::npos) << report;
 }
