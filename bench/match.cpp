@@ -1,12 +1,12 @@
 // Cost of one frame of the real match scene with a settled board: the board
 // managers through GameManager::Update, the judge and the physics steps due
 // (a frame of 1/60 s runs 0 or 1 fixed steps of 0.02 s: 50 steps in 60
-// frames), the first-play guide done. The board is filled by dropping fruits
-// of the five smallest sizes from the fruit templates through the fruit
-// manager (with its merge handler, as in play) until it holds the wanted
-// number and they have rested for two seconds; the held fruit waits above the box as in play. The warning line is
-// raised above the box so that no board ends the match; the judge then scans
-// every fruit each frame, its dearest case.
+// frames), the first-play guide done. The board is built from fruits of the
+// five smallest sizes dropped through the fruit manager; every fruit keeps the
+// manager's merge handler and no equal fruits touch, as in play (see
+// MatchBoard::Fill); the held fruit waits above the box as in play. The
+// warning line is raised above the box so that no board ends the match; the
+// judge then scans every fruit each frame, its dearest case.
 //
 // Baseline in the same process: a bare Box2D world holding copies of the same
 // bodies (positions, velocities, radii, mass, materials, gravity scales,
@@ -22,6 +22,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -37,6 +38,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Timer.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Screen.h"
@@ -67,6 +69,13 @@ constexpr float kFloorTop = -3.25f;
 constexpr int kRestFrames = 120;
 constexpr int kMaxFillFrames = 60 * 600;
 constexpr int kRawSettleSteps = 1500;
+constexpr int kMaxBuildRounds = 100;
+constexpr int kCheckFrames = 120; // 2 s with the merge handler back
+constexpr float kTouchMargin = 0.02f;
+// Where a drop may come to rest: fruits this far to either side of it, with
+// their tops this far below the pile's top.
+constexpr float kDropNeighbourReach = 1.5f;
+constexpr float kDropNeighbourDepth = 3.0f;
 
 // The whole match as the game binary builds it, over memory stores of a
 // returning player (the first-play guide done), with a clock that advances
@@ -127,31 +136,114 @@ public:
         return true;
     }
 
+    // Builds a settled board of `count` fruits that all keep the merge
+    // handler the fruit manager gives them, with no two equal fruits touching,
+    // as play leaves a board. Dropping with the handler merges a board down to
+    // about 25 fruits (merged fruits grow), so the fruits come down without it:
+    // once they rest, one fruit of every touching equal pair is removed as the
+    // game removes a fruit, the pile settles, new drops top it up, until `count`
+    // rest apart from their equals. Then every fruit gets the handler back and
+    // the board runs 2 s more; a merge there starts another removal round.
+    bool Fill(const int count, std::string& error) {
+        for (int round = 0; round < kMaxBuildRounds; ++round) {
+            TakeHandlers();
+            if (!DropUntilResting(count, error)) return false;
+            if (RemoveEqualNeighbours() > 0) continue;
+            GiveHandlers();
+            const int spawnedBefore = Fruits().spawnTime;
+            for (int i = 0; i < kCheckFrames; ++i) Frame();
+            if (Fruits().spawnTime == spawnedBefore && OnBoard() == count && Resting()) return true;
+        }
+        error = "no board of " + std::to_string(count) + " fruits without touching equal fruits after " +
+                std::to_string(kMaxBuildRounds) + " rounds (" + std::to_string(OnBoard()) + " on the board)";
+        return false;
+    }
+
+    // Touching equal pairs now (centres within the two radii and a small margin).
+    [[nodiscard]] static int EqualNeighbourPairs() {
+        const std::vector<Fruit*> fruits = Fallen();
+        int pairs = 0;
+        for (std::size_t i = 0; i < fruits.size(); ++i) {
+            for (std::size_t j = i + 1; j < fruits.size(); ++j) pairs += Touching(*fruits[i], *fruits[j]) ? 1 : 0;
+        }
+        return pairs;
+    }
+
+    [[nodiscard]] Scene& GetScene() { return m_Scene; }
+
+private:
+    [[nodiscard]] static std::vector<Fruit*> Fallen() {
+        std::vector<Fruit*> fruits;
+        for (const Ref<Fruit>& f : Fruits().M_FruitList()) {
+            if (f && f->M_fall()) fruits.push_back(f.Get());
+        }
+        return fruits;
+    }
+
+    [[nodiscard]] static bool Touching(Fruit& a, Fruit& b) {
+        if (a.FruitType() != b.FruitType()) return false;
+        const Rigidbody2D* bodyA = a.Body();
+        const Rigidbody2D* bodyB = b.Body();
+        if (bodyA == nullptr || bodyB == nullptr || a.Collider() == nullptr || b.Collider() == nullptr) return false;
+        const float reach = a.Collider()->Bounds().Extents().x + b.Collider()->Bounds().Extents().x + kTouchMargin;
+        return (bodyA->Position() - bodyB->Position()).Length() <= reach;
+    }
+
+    // Fruits on the board come and go without merging while the board is built.
+    void TakeHandlers() {
+        for (Fruit* fruit : Fallen()) {
+            if (!m_PlayHandler && fruit->m_OnCompoundAction) m_PlayHandler = fruit->m_OnCompoundAction;
+            fruit->m_OnCompoundAction = nullptr;
+        }
+    }
+
+    // Every fruit on the board gets the fruit manager's handler back, with the
+    // merge state of a fruit that never met an equal one (contacts while the
+    // handler was away leave a wait pending that play would have resolved).
+    void GiveHandlers() {
+        for (Fruit* fruit : Fallen()) {
+            fruit->m_OnCompoundAction = m_PlayHandler;
+            fruit->compounded = false;
+            fruit->startWait = false;
+            fruit->waitForCompound->clear();
+        }
+    }
+
+    // Removes fruits until no equal pair touches, the highest of each pair:
+    // a gap at the surface moves fewer fruits than one deep in the pile.
+    // Answers how many went.
+    static int RemoveEqualNeighbours() {
+        std::vector<Fruit*> fruits = Fallen();
+        std::sort(fruits.begin(), fruits.end(), [](Fruit* a, Fruit* b) { return Top(*a) > Top(*b); });
+        int removed = 0;
+        for (std::size_t i = 0; i < fruits.size(); ++i) {
+            const bool touchesEqual = std::any_of(fruits.begin() + static_cast<std::ptrdiff_t>(i) + 1, fruits.end(),
+                                                  [&](Fruit* other) { return Touching(*fruits[i], *other); });
+            if (!touchesEqual) continue;
+            Fruits().DestroyFruit(fruits[i]);
+            ++removed;
+        }
+        return removed;
+    }
+
     // Drops fruits of the five smallest sizes (smaller ones more often) at
-    // spread places above the pile until `count` rest on the board. With
-    // `keepMergeHandler` they keep the handler the fruit manager gives them, as
-    // in play: equal neighbours merge and the board is counted once the merges
-    // are done. Merged fruits grow, so the box holds a settled board of about
-    // 25 fruits at most this way; larger boards are filled without the
-    // handler (equal neighbours then stay, which play never has).
-    bool Fill(const int count, const bool keepMergeHandler, std::string& error) {
+    // spread places above the pile, without the merge handler, until `count`
+    // have rested on the board for two seconds.
+    bool DropUntilResting(const int count, std::string& error) {
         FruitManager& fm = Fruits();
-        unsigned seed = 2024;
-        const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
-        float lastX = 0.0f;
         int rest = 0;
         for (int frame = 0; frame < kMaxFillFrames; ++frame) {
             const int have = OnBoard();
             if (have < count && frame % kDropEveryFrames == 0) {
-                float x = lastX;
-                while (std::abs(x - lastX) < 1.6f) x = -4.3f + 8.6f * static_cast<float>(next() % 1000) / 1000.0f;
-                lastX = x;
-                const unsigned roll = next() % 100;
-                const auto size = static_cast<FruitSeriesType>(roll < 32 ? 0 : roll < 58 ? 1 : roll < 78 ? 2 : roll < 92 ? 3 : 4);
+                float x = m_LastX;
+                while (std::abs(x - m_LastX) < 1.6f) x = -4.3f + 8.6f * static_cast<float>(NextRandom() % 1000) / 1000.0f;
+                m_LastX = x;
+                const FruitSeriesType size = DropSize(x);
                 Fruit* fruit = fm.SpawnFruit(size, nomal, {x, std::max(RestingTop() + 2.0f, kSpawnY), 0.0f},
                                              fm.m_SpawnFruitPosTrans.Get(), true);
                 if (fruit != nullptr) {
-                    if (!keepMergeHandler) fruit->Init(nullptr, nomal);
+                    if (!m_PlayHandler) m_PlayHandler = fruit->m_OnCompoundAction;
+                    fruit->m_OnCompoundAction = nullptr;
                     fruit->Fall();
                 }
             }
@@ -163,6 +255,32 @@ public:
         return false;
     }
 
+    // A size of the five smallest (smaller ones more often) that none of the
+    // top fruits around `x` has, where one is left: the drop then rarely comes
+    // to rest on an equal fruit.
+    FruitSeriesType DropSize(const float x) {
+        std::array<bool, 5> near{};
+        const float top = RestingTop();
+        for (Fruit* fruit : Fallen()) {
+            const auto index = static_cast<std::size_t>(fruit->FruitType());
+            const float radius = fruit->GetRadiusByScale();
+            if (index < near.size() && std::abs(fruit->GetObject().Position().x - x) < radius + kDropNeighbourReach &&
+                Top(*fruit) > top - kDropNeighbourDepth) {
+                near[index] = true;
+            }
+        }
+        FruitSeriesType size = One_1;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const unsigned roll = NextRandom() % 100;
+            size = static_cast<FruitSeriesType>(roll < 32 ? 0 : roll < 58 ? 1 : roll < 78 ? 2 : roll < 92 ? 3 : 4);
+            if (!near[static_cast<std::size_t>(size)]) break;
+        }
+        return size;
+    }
+
+    unsigned NextRandom() { return (m_Seed = m_Seed * 1103515245u + 12345u) >> 16; }
+
+public:
     [[nodiscard]] static float Top(Fruit& f) { return f.GetObject().Position().y + f.GetRadiusByScale(); }
 
     // The top of the fruits that have come down (falling ones do not count).
@@ -176,12 +294,13 @@ public:
         return top;
     }
 
-    [[nodiscard]] Scene& GetScene() { return m_Scene; }
-
 private:
     Scene m_Scene;
     std::shared_ptr<ManualClock> m_Clock;
     long m_Steps = 0;
+    Fruit::CompoundAction m_PlayHandler;
+    unsigned m_Seed = 2024;
+    float m_LastX = 0.0f;
 };
 
 int AwakeBodies(const b2World& world) {
@@ -248,13 +367,10 @@ double Micros(const Clock::time_point start) { return std::chrono::duration<doub
 
 void BM_SettledMatchFrameVsBareBox2D(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const bool keepMergeHandler = state.range(1) != 0;
     MatchBoard board;
     std::string error;
-    const bool filled = board.Fill(count, keepMergeHandler, error);
-    if (!filled || (keepMergeHandler && MatchBoard::OnBoard() != count)) {
-        if (error.empty()) error = "the board did not keep " + std::to_string(count) + " fruits with merges on";
-        state.SkipWithError(error.c_str());
+    if (!board.Fill(count, error)) {
+        state.SkipWithError(("cannot build the settled board: " + error).c_str());
         for (auto _ : state) {
         }
         return;
@@ -302,16 +418,16 @@ void BM_SettledMatchFrameVsBareBox2D(benchmark::State& state) {
     // What the frame costs above Box2D's own stepping of the same bodies.
     state.counters["overhead_us_per_frame"] = Mean(frames) - rawPerFrame;
     state.counters["contacts"] = static_cast<double>(PhysicsWorld::Of(board.GetScene()).TouchingCount());
+    state.counters["equal_touching"] = MatchBoard::EqualNeighbourPairs();
 }
-// Second argument: 1 keeps the merge handler (as in play), 0 takes it away.
+// Every board keeps the merge handler, as in play.
 BENCHMARK(BM_SettledMatchFrameVsBareBox2D)
-    ->ArgNames({"fruits", "merging"})
-    ->Args({0, 1})
-    ->Args({25, 1})
-    ->Args({25, 0})
-    ->Args({50, 0})
-    ->Args({100, 0})
-    ->Args({200, 0})
+    ->ArgNames({"fruits"})
+    ->Arg(0)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kRounds);
 
