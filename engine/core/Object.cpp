@@ -152,7 +152,7 @@ std::uint64_t Object::s_TransformClock = 0;
 void Object::TouchTransform() {
     m_TransformStamp = ++s_TransformClock;
     // A hidden element is placed once shown (activation changes the hierarchy version).
-    if (m_TransformWatched && m_Scene != nullptr && ActiveInHierarchy()) m_Scene->NoteWatchedTransform(s_TransformClock);
+    if (m_TransformWatched && m_Scene != nullptr && ActiveInHierarchy()) m_Scene->NoteWatchedTransform(s_TransformClock, *this);
 }
 
 void Object::TouchScale() {

@@ -68,6 +68,8 @@ public:
     [[nodiscard]] const std::string& Name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
     [[nodiscard]] Scene& GetScene() const { return *m_Scene; }
+    // The scene holding this object, or null for one in none.
+    [[nodiscard]] Scene* ScenePtr() const { return m_Scene; }
     [[nodiscard]] bool IsDestroyed() const { return m_Destroyed; }
 
     // Hierarchy.

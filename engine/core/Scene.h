@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ChangedObjects.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -89,7 +90,16 @@ public:
     [[nodiscard]] std::uint64_t HierarchyVersion() const { return m_HierarchyVersion; }
     // The transform clock of the last change to a watched object's transform.
     [[nodiscard]] std::uint64_t WatchedTransformVersion() const { return m_WatchedTransformVersion; }
-    void NoteWatchedTransform(const std::uint64_t clock) { m_WatchedTransformVersion = clock; }
+    void NoteWatchedTransform(const std::uint64_t clock, const Object& object) {
+        m_WatchedTransformVersion = clock;
+        m_LayoutChanges.Note(object);
+    }
+    // The UI elements whose placement may have changed since the layout pass
+    // last cleared the list: watched transforms moved and RectTransform
+    // settings changed (the rectangles' own mark is RectTransform::LayoutVersion).
+    void NoteLayoutChange(const Object& object) { m_LayoutChanges.Note(object); }
+    // Mutable: the layout pass reads the scene as const and clears the list.
+    [[nodiscard]] ChangedObjects& LayoutChanges() const { return m_LayoutChanges; }
 
 private:
     void RunSystems(FramePhase phase);
@@ -130,6 +140,7 @@ private:
     bool m_BehavioursDirty = false;
     std::uint64_t m_HierarchyVersion = 0;
     std::uint64_t m_WatchedTransformVersion = 0;
+    mutable ChangedObjects m_LayoutChanges;
 };
 
 } // namespace lumora

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace lumora {
@@ -11,7 +12,10 @@ namespace lumora {
 std::uint64_t RectTransform::s_LayoutVersion = 0;
 
 void RectTransform::Changed() const {
-    if (ObjectPtr() == nullptr || GetObject().ActiveInHierarchy()) ++s_LayoutVersion;
+    const Object* object = ObjectPtr();
+    if (object != nullptr && !object->ActiveInHierarchy()) return;
+    ++s_LayoutVersion;
+    if (object != nullptr && object->ScenePtr() != nullptr) object->ScenePtr()->NoteLayoutChange(*object);
 }
 
 void RectTransform::SetDriven(const bool driven) {

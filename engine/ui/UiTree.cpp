@@ -32,6 +32,11 @@ struct Walker {
         if (!object.ActiveSelf() || object.IsDestroyed()) return;
         const RectTransform* rect = RectTransform::Of(object);
         if (rect != nullptr) rect->Sync();
+        // A placing pass (no visitor, no clip hook) needs neither effects nor clips.
+        if (!Visits()) {
+            for (const auto& child : object.Children()) Walk(*child, effect, clip);
+            return;
+        }
         effect = CanvasGroup::Apply(object, effect);
         if (visitor != nullptr && *visitor) {
             for (const auto& component : object.Components()) {
@@ -49,6 +54,8 @@ struct Walker {
         for (const auto& child : object.Children()) Walk(*child, effect, childClip);
         if (masks && clipHook != nullptr && *clipHook) (*clipHook)(*childClip, false);
     }
+
+    [[nodiscard]] bool Visits() const { return (visitor != nullptr && *visitor) || (clipHook != nullptr && *clipHook); }
 };
 
 } // namespace
@@ -92,14 +99,53 @@ std::unordered_map<const Scene*, LayoutMark>& LayoutMarks() {
     return marks;
 }
 
+// The root canvas object above `object` (itself included), when every object
+// on the way is active and not being destroyed; null otherwise.
+const Object* PlacedRoot(const Object& object, const std::vector<Canvas*>& roots) {
+    for (const Object* o = &object; o != nullptr; o = o->Parent()) {
+        if (!o->ActiveSelf() || o->IsDestroyed()) return nullptr;
+        for (const Canvas* canvas : roots) {
+            if (&canvas->GetObject() == o) return o;
+        }
+    }
+    return nullptr;
+}
+
+// Places only the elements noted as changed, each with its subtree (a change
+// of its rectangle moves its children's anchors). False when that is not
+// enough: a root canvas had to follow the screen again.
+bool PlaceChanged(const Scene& scene) {
+    const std::vector<Canvas*> roots = CanvasRegistry::RootCanvases(scene);
+    const std::uint64_t rects = RectTransform::LayoutVersion();
+    const std::uint64_t transforms = scene.WatchedTransformVersion();
+    for (Canvas* canvas : roots) canvas->Refresh();
+    if (RectTransform::LayoutVersion() != rects || scene.WatchedTransformVersion() != transforms) return false;
+    // A copy: the placements note their own writes.
+    const std::vector<const Object*> changed = scene.LayoutChanges().Objects();
+    const Walker walker{nullptr, nullptr};
+    for (const Object* object : changed) {
+        if (PlacedRoot(*object, roots) != nullptr) walker.Walk(*object, {}, std::nullopt);
+    }
+    return true;
+}
+
 } // namespace
 
 bool UiTree::Layout(const Scene& scene) {
-    LayoutMark& last = LayoutMarks()[&scene];
-    if (last == MarkOf(scene)) return false;
-    Visit(scene, {});
+    auto& marks = LayoutMarks();
+    const auto found = marks.find(&scene);
+    const LayoutMark now = MarkOf(scene);
+    if (found != marks.end() && found->second == now) return false;
+    // Nothing came, went or moved in the hierarchy, no canvas or screen
+    // changed: the noted elements are all that can have moved, and their
+    // addresses are still good.
+    const bool onlyNoted = found != marks.end() && found->second.hierarchy == now.hierarchy &&
+                           found->second.canvases == now.canvases && found->second.screenWidth == now.screenWidth &&
+                           found->second.screenHeight == now.screenHeight && !scene.LayoutChanges().Overflowed();
+    if (!onlyNoted || !PlaceChanged(scene)) Visit(scene, {});
     // Taken after the pass: the placements it wrote are its own, not changes.
-    last = MarkOf(scene);
+    scene.LayoutChanges().Clear();
+    marks[&scene] = MarkOf(scene);
     return true;
 }
 

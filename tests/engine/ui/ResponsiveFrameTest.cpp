@@ -6,7 +6,9 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "engine/core/ChangedObjects.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiTree.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -131,6 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
                          badge.GetObject().SetActive(true);
                          return [&badge] { EXPECT_FLOAT_EQ(badge.GetObject().LocalPosition().y, 400.0f); };
                      }},
+        LayoutChange{"ChildMovedAndParentGrownInOneFrame",
+                     [](RectTransform& panel, RectTransform& badge) {
+                         badge.SetAnchoredPosition({-10.0f, 0.0f});
+                         panel.SetSizeDelta({600, 400});
+                         return [&badge] { EXPECT_FLOAT_EQ(badge.GetObject().LocalPosition().x, 290.0f); };
+                     }},
+        LayoutChange{"ParentPivotMoved",
+                     [](RectTransform& panel, RectTransform& badge) {
+                         panel.SetPivot({0.0f, 0.0f});
+                         return [&badge] { EXPECT_FLOAT_EQ(badge.GetObject().LocalPosition().x, 400.0f); };
+                     }},
         LayoutChange{"ElementMovedToAnotherParent",
                      [](RectTransform& panel, RectTransform& badge) {
                          Object& canvas = *panel.GetObject().Parent();
@@ -138,6 +151,44 @@ INSTANTIATE_TEST_SUITE_P(
                          return [&badge] { EXPECT_FLOAT_EQ(badge.GetObject().LocalPosition().x, 540.0f); };
                      }}),
     [](const ::testing::TestParamInfo<LayoutChange>& param) { return param.param.name; });
+
+// The pass after changes that leave the hierarchy as it was places only the
+// changed elements; each must bring its whole subtree along, and a frame with
+// more changes than the pass keeps track of places everything.
+class ChangedElements : public test::UiScene {};
+
+TEST_F(ChangedElements, AGrownElementPlacesItsWholeSubtree) {
+    RectTransform& frame = Element("frame", {400, 400});
+    RectTransform& panel = Element("panel", {}, {}, &frame.GetObject());
+    panel.Stretch();
+    RectTransform& badge = Element("badge", {50, 50}, {}, &panel.GetObject());
+    badge.SetAnchors({1, 1}, {1, 1});
+    RectTransform& moving = Element("moving", {10, 10}); // an unrelated tween, every frame
+    m_Scene.Frame(1.0f / 60.0f);
+    moving.SetAnchoredPosition({5.0f, 0.0f});
+    m_Scene.Frame(1.0f / 60.0f);
+
+    frame.SetSizeDelta({800, 400});
+    moving.SetAnchoredPosition({10.0f, 0.0f});
+    m_Scene.Frame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(badge.GetObject().LocalPosition().x, 400.0f) << "a grandchild of the grown element kept its old place";
+    EXPECT_FLOAT_EQ(moving.GetObject().LocalPosition().x, 10.0f);
+}
+
+TEST_F(ChangedElements, MoreChangesThanKeptPlaceEverything) {
+    std::vector<RectTransform*> panels;
+    std::vector<RectTransform*> badges;
+    for (std::size_t i = 0; i <= ChangedObjects::kCapacity; ++i) {
+        panels.push_back(&Element("panel" + std::to_string(i), {100, 100}));
+        badges.push_back(&Element("badge" + std::to_string(i), {10, 10}, {}, &panels.back()->GetObject()));
+        badges.back()->SetAnchors({1, 1}, {1, 1});
+    }
+    m_Scene.Frame(1.0f / 60.0f);
+    for (RectTransform* panel : panels) panel->SetSizeDelta({300, 100});
+    m_Scene.Frame(1.0f / 60.0f);
+    for (const RectTransform* badge : badges) EXPECT_FLOAT_EQ(badge->GetObject().LocalPosition().x, 150.0f) << badge->GetObject().Name();
+    EXPECT_FALSE(UiTree::Layout(m_Scene));
+}
 
 class HiddenElement : public test::UiScene {};
 
