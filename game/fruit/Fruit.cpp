@@ -28,13 +28,17 @@ bool Contains(const FruitList& list, const Fruit* fruit) {
 Fruit::Fruit() = default;
 Fruit::~Fruit() = default;
 
+// One look at the reference when it is live: the judge asks for both on every
+// fruit in every frame.
 Rigidbody2D* Fruit::Body() {
-    if (!m_Body && ObjectPtr() != nullptr) m_Body = GetComponent<Rigidbody2D>();
+    if (Rigidbody2D* body = m_Body.Get()) return body;
+    if (ObjectPtr() != nullptr) m_Body = GetComponent<Rigidbody2D>();
     return m_Body.Get();
 }
 
 CircleCollider2D* Fruit::Collider() {
-    if (!m_Collider && ObjectPtr() != nullptr) m_Collider = GetComponent<CircleCollider2D>();
+    if (CircleCollider2D* collider = m_Collider.Get()) return collider;
+    if (ObjectPtr() != nullptr) m_Collider = GetComponent<CircleCollider2D>();
     return m_Collider.Get();
 }
 
@@ -127,15 +131,12 @@ float Fruit::TopY() {
     // Only a body asleep in the world rests; the object's own pose is the key
     // (fruits sit under the board's world object, which does not move).
     const bool resting = body != nullptr && body->BodyType() != RigidbodyType2D::Static && !body->IsAwake();
-    const Vec3 position = object.LocalPosition();
-    const Vec3 scale = object.LocalScale();
-    const float rotation = object.LocalRotation();
-    if (resting && m_Top.valid && m_Top.localPosition == position && m_Top.localScale == scale &&
-        m_Top.localRotation == rotation) {
-        return m_Top.top;
-    }
+    // The stamp changes with every change of the local position, rotation,
+    // scale or parent.
+    const std::uint64_t stamp = object.TransformStamp();
+    if (resting && m_Top.valid && m_Top.stamp == stamp) return m_Top.top;
     const float top = object.Position().y + Collider()->Bounds().Extents().x;
-    m_Top = {resting, position, scale, rotation, top};
+    m_Top = {resting, stamp, top};
     return top;
 }
 

@@ -97,9 +97,7 @@ private:
     Ref<CollectionControl> m_collectionControl;
     struct TopCache {
         bool valid = false;
-        Vec3 localPosition;
-        Vec3 localScale;
-        float localRotation = 0.0f;
+        std::uint64_t stamp = 0; // the object's transform stamp
         float top = 0.0f;
     };
     TopCache m_Top;

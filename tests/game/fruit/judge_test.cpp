@@ -1,6 +1,8 @@
 // The match driver: start-up, the warning line and the game-over judge.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/store/Prefs.h"
@@ -45,6 +47,38 @@ INSTANTIATE_TEST_SUITE_P(Distances, DistanceTest,
                                            DistanceCase{"just_inside_the_warning_distance", 1.49f, true, false},
                                            DistanceCase{"top_touching_the_line", 0.0f, true, true},
                                            DistanceCase{"above_the_line", -0.5f, true, true}),
+                         CaseName{});
+
+// The judge keeps the top of a sleeping fruit; moving or growing the fruit
+// by code while it still sleeps must count at once.
+struct SleepingChange {
+    std::string name;
+    std::function<void(Object&)> change;
+};
+
+void PrintTo(const SleepingChange& c, std::ostream* os) { *os << c.name; }
+
+class SleepingFruitTest : public JudgeTest, public ::testing::WithParamInterface<SleepingChange> {};
+
+TEST_P(SleepingFruitTest, a_change_made_while_it_sleeps_reaches_the_judge) {
+    Fruit& fruit = Drop(One_1, {0.0f, -3.5f, 0.0f});
+    Play(3.0f);
+    ASSERT_FALSE(fruit.Body()->IsAwake()) << "the fruit did not come to rest on the floor";
+    ASSERT_FALSE(Driver().IsGameOverWarning());
+    GetParam().change(fruit.GetObject());
+    ASSERT_FALSE(fruit.Body()->IsAwake());
+    EXPECT_TRUE(Driver().IsGameOverWarning()) << "the judge used the top from before the change";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SleepingFruitTest,
+                         ::testing::Values(SleepingChange{"moved_up_to_the_line",
+                                                          [](Object& o) {
+                                                              o.SetPosition({0.0f, kLineY - 0.5f, 0.0f});
+                                                          }},
+                                           SleepingChange{"grown_up_to_the_line",
+                                                          [](Object& o) {
+                                                              o.SetLocalScale({14.0f, 14.0f, 1.0f});
+                                                          }}),
                          CaseName{});
 
 TEST_F(JudgeTest, a_fruit_with_its_collider_off_never_counts) {
