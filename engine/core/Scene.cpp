@@ -421,7 +421,17 @@ void Scene::RunSystems(const FramePhase phase) {
 }
 
 void Scene::RunStarts() {
-    const auto pending = std::exchange(m_PendingStart, {});
+    // A waiting component can start only once something was added, enabled
+    // or activated, and each of those changes the hierarchy version.
+    if (m_PendingStart.empty() || m_HierarchyVersion == m_StartsCheckedAt) {
+        FlushDestroyed();
+        return;
+    }
+    m_StartsCheckedAt = m_HierarchyVersion;
+    // Two buffers taking turns: the components that keep waiting cost no allocation.
+    std::vector<Component*>& pending = m_StartScratch;
+    pending.clear();
+    std::swap(pending, m_PendingStart);
     for (Component* c : pending) {
         if (c == nullptr || c->m_Started || c->m_Destroyed) continue;
         if (!c->IsActiveAndEnabled()) {

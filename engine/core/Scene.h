@@ -119,6 +119,8 @@ private:
     std::vector<std::shared_ptr<Object>> m_Roots;
     std::vector<Component*> m_Behaviours; // registration order; nulls compacted after phases
     std::vector<Component*> m_PendingStart;
+    std::vector<Component*> m_StartScratch;
+    std::uint64_t m_StartsCheckedAt = 0; // the hierarchy version at the last look at m_PendingStart
     std::vector<Object*> m_DestroyQueue;
     std::vector<Component*> m_ComponentDestroyQueue;
     std::vector<std::shared_ptr<detail::RoutineState>> m_Routines;

@@ -58,6 +58,7 @@ void UIEventSystem::Reset() {
     m_DragTarget.Reset();
     m_Hovered.Reset();
     m_HasLastHit = false;
+    m_HasEnterHandler = false;
 }
 
 Object* UIEventSystem::HitUnder(const Scene& scene, const Vec2 position, const bool pressedOrReleased) {
@@ -79,7 +80,7 @@ Object* UIEventSystem::HitUnder(const Scene& scene, const Vec2 position, const b
 void UIEventSystem::Process(const Scene& scene) {
     const Vec2 position = Input::PointerPosition();
     Object* hit = HitUnder(scene, position, Input::PointerPressed() || Input::PointerReleased());
-    Hover(hit, position);
+    Hover(EnterHandlerUnder(scene, hit), hit, position);
     if (Input::PointerPressed()) {
         Press(hit, position);
     } else if (m_Held && Input::PointerHeld()) {
@@ -89,8 +90,19 @@ void UIEventSystem::Process(const Scene& scene) {
     m_LastPosition = position;
 }
 
-void UIEventSystem::Hover(Object* hit, const Vec2 position) {
-    Object* entered = HandlerObject<IPointerEnterHandler>(hit);
+Object* UIEventSystem::EnterHandlerUnder(const Scene& scene, Object* hit) {
+    // Handlers come, go and are enabled only with a change of the hierarchy
+    // version, which also keeps the two addresses good while it holds.
+    if (!m_HasEnterHandler || hit != m_EnterHandlerHit || scene.HierarchyVersion() != m_EnterHandlerHierarchy) {
+        m_EnterHandler = HandlerObject<IPointerEnterHandler>(hit);
+        m_EnterHandlerHit = hit;
+        m_EnterHandlerHierarchy = scene.HierarchyVersion();
+        m_HasEnterHandler = true;
+    }
+    return m_EnterHandler;
+}
+
+void UIEventSystem::Hover(Object* entered, Object* hit, const Vec2 position) {
     Object* previous = m_Hovered.Get();
     if (entered == previous) return;
     const PointerEventData event = MakeEvent(hit, position, m_PressPosition, m_LastPosition, m_PressTarget.Get());

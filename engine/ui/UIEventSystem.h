@@ -30,7 +30,9 @@ public:
 
 private:
     [[nodiscard]] Object* HitUnder(const Scene& scene, Vec2 position, bool pressedOrReleased);
-    void Hover(Object* hit, Vec2 position);
+    // The enter handler under `hit`, looked up again only when the hit or the hierarchy changed.
+    [[nodiscard]] Object* EnterHandlerUnder(const Scene& scene, Object* hit);
+    void Hover(Object* entered, Object* hit, Vec2 position);
     void Press(Object* hit, Vec2 position);
     void Move(Object* hit, Vec2 position);
     void Release(Object* hit, Vec2 position);
@@ -48,6 +50,10 @@ private:
     Vec2 m_LastHitPosition{};
     std::uint64_t m_LastHitHierarchy = 0;
     bool m_HasLastHit = false;
+    Object* m_EnterHandlerHit = nullptr;
+    Object* m_EnterHandler = nullptr;
+    std::uint64_t m_EnterHandlerHierarchy = 0;
+    bool m_HasEnterHandler = false;
 };
 
 } // namespace lumora

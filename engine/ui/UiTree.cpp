@@ -115,18 +115,22 @@ const Object* PlacedRoot(const Object& object, const std::vector<Canvas*>& roots
 // of its rectangle moves its children's anchors). False when that is not
 // enough: a root canvas had to follow the screen again.
 bool PlaceChanged(const Scene& scene) {
-    const std::vector<Canvas*> roots = CanvasRegistry::RootCanvases(scene);
+    // The registry's list stays as it is: placing adds and removes no canvas.
+    const std::vector<Canvas*>& roots = CanvasRegistry::RootCanvases(scene);
     const std::uint64_t rects = RectTransform::LayoutVersion();
     const std::uint64_t transforms = scene.WatchedTransformVersion();
     for (Canvas* canvas : roots) canvas->Refresh();
     if (RectTransform::LayoutVersion() != rects || scene.WatchedTransformVersion() != transforms) return false;
-    // A copy: the placements note their own writes.
-    const std::vector<const Object*> changed = scene.LayoutChanges().Objects();
+    // By index, as many as were noted: the placements note their own writes
+    // behind them (and may fill the list, which then stands for "many").
+    const ChangedObjects& changes = scene.LayoutChanges();
     const Walker walker{nullptr, nullptr};
-    for (const Object* object : changed) {
+    const std::size_t noted = changes.Objects().size();
+    for (std::size_t i = 0; i < noted && !changes.Overflowed(); ++i) {
+        const Object* object = changes.Objects()[i];
         if (PlacedRoot(*object, roots) != nullptr) walker.Walk(*object, {}, std::nullopt);
     }
-    return true;
+    return !changes.Overflowed();
 }
 
 } // namespace

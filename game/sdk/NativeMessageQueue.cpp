@@ -46,6 +46,11 @@ void NativeMessageQueue::SetReceiver(const std::string& objectName, Receiver rec
 bool NativeMessageQueue::HasReceiver(const std::string& objectName) { return Receivers().contains(objectName); }
 
 void NativeMessageQueue::DeliverPending() {
+    {
+        // Most frames bring no message: an empty batch would still allocate.
+        const std::lock_guard lock(QueueMutex());
+        if (Queue().empty()) return;
+    }
     std::deque<Message> batch;
     {
         const std::lock_guard lock(QueueMutex());

@@ -74,6 +74,29 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateButStartsWhenEnabled) {
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
 }
 
+// Waiting components are looked at again only after a change that can let
+// them start; each kind of such change must still start them.
+TEST_F(LifecycleTest, ComponentsWaitingForFramesStartOnTheChangeThatFreesThem) {
+    const auto started = [](const std::string& tag) {
+        return std::count(g_Calls.begin(), g_Calls.end(), tag + ".Start");
+    };
+    Object& hidden = Object::Create("hidden");
+    Object& shown = Object::Create("shown");
+    auto& r = shown.AddComponent<Recorder>();
+    r.SetEnabled(false);
+    hidden.SetActive(false);
+    Object::Create("child", &hidden).AddComponent<Recorder>("c");
+    Frames(3);
+    EXPECT_EQ(started("c") + started("r"), 0);
+    hidden.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(started("c"), 1) << "shown after frames of waiting, it did not start";
+    Frames(2);
+    r.SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(started("r"), 1) << "enabled after frames of waiting, it did not start";
+}
+
 TEST_F(LifecycleTest, LookupByNameAndChildren) {
     Object& world = Object::Create("World");
     Object& line = Object::Create("Warningline", &world);
