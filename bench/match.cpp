@@ -20,7 +20,6 @@
 // cost of the match.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <array>
@@ -386,10 +385,6 @@ void BM_SettledMatchFrameVsBareBox2D(benchmark::State& state) {
     for (int i = 0; i < kFramesPerRound; ++i) board.Frame();
 
     std::vector<double> frames;
-    frames.reserve(4000);
-    CALLGRIND_START_INSTRUMENTATION;
-    for (int i = 0; i < 600; ++i) board.Frame();
-    CALLGRIND_STOP_INSTRUMENTATION;
     std::vector<double> stepFrames;
     std::vector<double> steps;
     for (auto _ : state) {

@@ -28,16 +28,12 @@ bool Contains(const FruitList& list, const Fruit* fruit) {
 Fruit::Fruit() = default;
 Fruit::~Fruit() = default;
 
-// One look at the reference when it is live: the judge asks for both on every
-// fruit in every frame.
-Rigidbody2D* Fruit::Body() {
-    if (Rigidbody2D* body = m_Body.Get()) return body;
+Rigidbody2D* Fruit::FindBody() {
     if (ObjectPtr() != nullptr) m_Body = GetComponent<Rigidbody2D>();
     return m_Body.Get();
 }
 
-CircleCollider2D* Fruit::Collider() {
-    if (CircleCollider2D* collider = m_Collider.Get()) return collider;
+CircleCollider2D* Fruit::FindCollider() {
     if (ObjectPtr() != nullptr) m_Collider = GetComponent<CircleCollider2D>();
     return m_Collider.Get();
 }

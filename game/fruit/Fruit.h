@@ -57,9 +57,17 @@ public:
     [[nodiscard]] bool M_fall() const { return m_fall; }
     // The fly-away animator on the same object, found on first use.
     [[nodiscard]] CollectionControl* collectionControl();
-    // Body and collider on the same object, found on first use.
-    [[nodiscard]] Rigidbody2D* Body();
-    [[nodiscard]] CircleCollider2D* Collider();
+    // Body and collider on the same object, found on first use. Inline with
+    // one look at the reference: the judge asks for both on every fruit in
+    // every frame.
+    [[nodiscard]] Rigidbody2D* Body() {
+        if (Rigidbody2D* body = m_Body.Get()) return body;
+        return FindBody();
+    }
+    [[nodiscard]] CircleCollider2D* Collider() {
+        if (CircleCollider2D* collider = m_Collider.Get()) return collider;
+        return FindCollider();
+    }
     [[nodiscard]] const CircleCollider2D* Collider() const;
 
     void Init(CompoundAction onCompoundAction, FruitSpecialType fruitSpecialType);
@@ -88,6 +96,8 @@ public:
     void OnCollisionStay2D(const Collision2D& collision) override;
 
 private:
+    Rigidbody2D* FindBody();
+    CircleCollider2D* FindCollider();
     void OnCompoundContact(const Collision2D& collision);
     Routine SettleWait();
     Routine ResetWait();
