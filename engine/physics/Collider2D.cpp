@@ -57,7 +57,10 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
     return false;
 }
 
+std::uint64_t Collider2D::s_GeometryVersion = 0;
+
 void Collider2D::OnGeometryChanged() {
+    ++s_GeometryVersion;
     if (m_Fixture != nullptr) Reshape(m_AppliedScale);
 }
 

@@ -42,6 +42,10 @@ public:
     [[nodiscard]] bool IsTouching(const Collider2D& other) const;
     // World-space box around the shape, from the object's current transform.
     [[nodiscard]] virtual Bounds2D Bounds() const = 0;
+    // Bumped by every change of any collider's own geometry (size, radius,
+    // offset), so that a cache of bounds can tell when to measure again; the
+    // transform's part is the objects' transform stamps.
+    [[nodiscard]] static std::uint64_t GeometryVersion() { return s_GeometryVersion; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -58,6 +62,7 @@ protected:
     static constexpr float kMinExtent = 0.001f; // keeps a shape of a zero-scaled object valid
 
 private:
+    static std::uint64_t s_GeometryVersion;
     friend class PhysicsWorld;
     friend class Rigidbody2D;
     friend class ContactReports;

@@ -1,11 +1,13 @@
 #include "game/scenes/BoxFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/fruit/GameConfig.h"
@@ -55,8 +57,37 @@ SpriteRenderer* RendererOf(const Object& world, const char* name) {
 
 } // namespace
 
+BoxFrame::MeasureMark BoxFrame::MarkNow(const Object* world) const {
+    MeasureMark mark;
+    mark.valid = true;
+    mark.world = world;
+    mark.hierarchy = GetObject().GetScene().HierarchyVersion();
+    mark.geometry = Collider2D::GeometryVersion();
+    mark.clock = Object::TransformClock();
+    if (world != nullptr) {
+        mark.parts = {world->FindChild(LumoraConfig::BORDERLINE_LEFT_PATH),
+                      world->FindChild(LumoraConfig::BORDERLINE_RIGHT_PATH), world->FindChild(LumoraConfig::FLOOR_PATH)};
+    }
+    return mark;
+}
+
+bool BoxFrame::BoxUnchangedSince(const MeasureMark& mark, const Object* world) const {
+    if (!mark.valid || mark.world != world || mark.hierarchy != GetObject().GetScene().HierarchyVersion() ||
+        mark.geometry != Collider2D::GeometryVersion()) {
+        return false;
+    }
+    // A stamp newer than the mark on a part or above it: the part may have moved, turned or grown.
+    return std::none_of(mark.parts.begin(), mark.parts.end(),
+                        [&mark](const Object* part) { return part != nullptr && part->TransformChangedSince(mark.clock); });
+}
+
 void BoxFrame::LateUpdate() {
     const Object* world = GetObject().Parent();
+    // The box is measured again only when a wall, the floor or the world may
+    // have changed: finding them by name and taking their bounds is most of an
+    // otherwise idle frame.
+    if (BoxUnchangedSince(m_Measured, world)) return;
+    m_Measured = MarkNow(world);
     const std::optional<BoxGeometry> box = world != nullptr ? MeasureBox(*world) : std::nullopt;
     if (!box) {
         if (!m_Reported) Log::Error("BoxFrame: the walls or the floor are missing, the box keeps its pictures");

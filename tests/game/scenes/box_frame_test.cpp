@@ -3,6 +3,9 @@
 // below the top of any fruit resting on the floor.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -96,6 +99,43 @@ INSTANTIATE_TEST_SUITE_P(Screens, BoxFrameTest,
                                            Shape{"phone_9_by_16", 1080, 1920}, Shape{"phone_9_by_20", 1080, 2400},
                                            Shape{"phone_9_by_21", 1080, 2520}),
                          [](const ::testing::TestParamInfo<Shape>& p) { return p.param.name; });
+
+// The box is measured again only after a change that can move it; each kind
+// of change to a wall must still reach the pictures.
+struct WallChange {
+    std::string name;
+    std::function<void(Object& rightWall)> change;
+};
+
+void PrintTo(const WallChange& c, std::ostream* os) { *os << c.name; }
+
+class BoxRefitTest : public MatchSceneFixture, public ::testing::WithParamInterface<WallChange> {};
+
+TEST_P(BoxRefitTest, a_wall_changed_after_the_fit_is_followed) {
+    LoadMatch();
+    Frame();
+    Frame();
+    Object& wall = WorldChild("BorderLine_Right");
+    const float before = BoxOf(wall).min.x;
+    GetParam().change(wall);
+    const float after = BoxOf(wall).min.x;
+    ASSERT_GT(std::fabs(after - before), 0.1f) << "the change did not move the wall's inner face";
+    Frame();
+    EXPECT_NEAR(DrawnOf(WorldChild("BoxBackground")).right, after, 1.0f / 40.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, BoxRefitTest,
+                         ::testing::Values(WallChange{"moved",
+                                                      [](Object& wall) {
+                                                          const Vec3 at = wall.Position();
+                                                          wall.SetPosition({at.x - 0.5f, at.y, at.z});
+                                                      }},
+                                           WallChange{"widened",
+                                                      [](Object& wall) {
+                                                          auto& box = *wall.GetComponent<BoxCollider2D>();
+                                                          box.SetSize({box.Size().x + 1.0f, box.Size().y});
+                                                      }}),
+                         [](const ::testing::TestParamInfo<WallChange>& p) { return p.param.name; });
 
 using LoweredLineTest = MatchSceneFixture;
 
