@@ -149,6 +149,10 @@ public:
             TakeHandlers();
             if (!DropUntilResting(count, error)) return false;
             if (RemoveEqualNeighbours() > 0) continue;
+            if (count > 0 && !m_PlayHandler) {
+                error = "the fruit manager gave its fruits no merge handler";
+                return false;
+            }
             GiveHandlers();
             const int spawnedBefore = Fruits().spawnTime;
             for (int i = 0; i < kCheckFrames; ++i) Frame();
@@ -164,7 +168,9 @@ public:
         const std::vector<Fruit*> fruits = Fallen();
         int pairs = 0;
         for (std::size_t i = 0; i < fruits.size(); ++i) {
-            for (std::size_t j = i + 1; j < fruits.size(); ++j) pairs += Touching(*fruits[i], *fruits[j]) ? 1 : 0;
+            for (std::size_t j = i + 1; j < fruits.size(); ++j) {
+                if (EqualAndTouching(*fruits[i], *fruits[j])) ++pairs;
+            }
         }
         return pairs;
     }
@@ -180,7 +186,7 @@ private:
         return fruits;
     }
 
-    [[nodiscard]] static bool Touching(Fruit& a, Fruit& b) {
+    [[nodiscard]] static bool EqualAndTouching(Fruit& a, Fruit& b) {
         if (a.FruitType() != b.FruitType()) return false;
         const Rigidbody2D* bodyA = a.Body();
         const Rigidbody2D* bodyB = b.Body();
@@ -218,7 +224,7 @@ private:
         int removed = 0;
         for (std::size_t i = 0; i < fruits.size(); ++i) {
             const bool touchesEqual = std::any_of(fruits.begin() + static_cast<std::ptrdiff_t>(i) + 1, fruits.end(),
-                                                  [&](Fruit* other) { return Touching(*fruits[i], *other); });
+                                                  [&](Fruit* other) { return EqualAndTouching(*fruits[i], *other); });
             if (!touchesEqual) continue;
             Fruits().DestroyFruit(fruits[i]);
             ++removed;

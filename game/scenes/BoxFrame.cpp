@@ -66,7 +66,8 @@ BoxFrame::MeasureMark BoxFrame::MarkNow(const Object* world) const {
     mark.clock = Object::TransformClock();
     if (world != nullptr) {
         mark.parts = {world->FindChild(LumoraConfig::BORDERLINE_LEFT_PATH),
-                      world->FindChild(LumoraConfig::BORDERLINE_RIGHT_PATH), world->FindChild(LumoraConfig::FLOOR_PATH)};
+                      world->FindChild(LumoraConfig::BORDERLINE_RIGHT_PATH),
+                      world->FindChild(LumoraConfig::FLOOR_PATH)};
     }
     return mark;
 }
@@ -77,8 +78,9 @@ bool BoxFrame::BoxUnchangedSince(const MeasureMark& mark, const Object* world) c
         return false;
     }
     // A stamp newer than the mark on a part or above it: the part may have moved, turned or grown.
-    return std::none_of(mark.parts.begin(), mark.parts.end(),
-                        [&mark](const Object* part) { return part != nullptr && part->TransformChangedSince(mark.clock); });
+    return std::none_of(mark.parts.begin(), mark.parts.end(), [&mark](const Object* part) {
+        return part != nullptr && part->TransformChangedSince(mark.clock);
+    });
 }
 
 void BoxFrame::LateUpdate() {

@@ -186,7 +186,9 @@ TEST_F(ChangedElements, MoreChangesThanKeptPlaceEverything) {
     m_Scene.Frame(1.0f / 60.0f);
     for (RectTransform* panel : panels) panel->SetSizeDelta({300, 100});
     m_Scene.Frame(1.0f / 60.0f);
-    for (const RectTransform* badge : badges) EXPECT_FLOAT_EQ(badge->GetObject().LocalPosition().x, 150.0f) << badge->GetObject().Name();
+    for (const RectTransform* badge : badges) {
+        EXPECT_FLOAT_EQ(badge->GetObject().LocalPosition().x, 150.0f) << badge->GetObject().Name();
+    }
     EXPECT_FALSE(UiTree::Layout(m_Scene));
 }
 
