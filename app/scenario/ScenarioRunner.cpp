@@ -36,6 +36,10 @@ ScenarioRunner::ScenarioRunner(std::ostream& out) : m_Out(out) {
     AddBuiltins();
     m_LogSink = Log::AddSink([this](LogLevel level, std::string_view text) {
         const char* prefix = level == LogLevel::Error ? "[error] " : (level == LogLevel::Warning ? "[warn] " : "");
+        if (m_Logs.size() == kKeptLogLines) {
+            m_Logs.pop_front();
+            ++m_DroppedLogs;
+        }
         m_Logs.push_back(prefix + std::string(text));
     });
 }
@@ -228,10 +232,15 @@ void ScenarioRunner::AddRunnerActions() {
              [this](const nlohmann::json& line, nlohmann::json& value, std::string&) {
                  const std::string contains = line.value("contains", std::string());
                  value = nlohmann::json::array();
+                 if (m_DroppedLogs > 0) {
+                     value.push_back("[warn] scenario: " + std::to_string(m_DroppedLogs) +
+                                     " older log lines were dropped before this probe");
+                 }
                  for (const auto& text : m_Logs) {
                      if (contains.empty() || text.find(contains) != std::string::npos) value.push_back(text);
                  }
                  m_Logs.clear();
+                 m_DroppedLogs = 0;
                  return true;
              });
 }

@@ -4,6 +4,7 @@
 // stdout: {"at": F, "probe": WHAT, "value": ...}. Actions, probes and call
 // operations are registered by name with the fields they take, so later pieces
 // add their own and every line is checked before anything runs.
+#include <deque>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -49,6 +50,7 @@ public:
     bool Load(ScenarioScript script, std::string& error);
     // Runs the lines of this frame (and releases of taps from the frame before).
     bool RunFrame(long frame, std::string& error);
+    [[nodiscard]] static constexpr std::size_t KeptLogLines() { return kKeptLogLines; }
     [[nodiscard]] long LastFrame() const;
     [[nodiscard]] long CurrentFrame() const { return m_Frame; }
 
@@ -82,7 +84,11 @@ private:
     WrapperWriter m_WrapperWriter;
     Screenshot m_Screenshot;
     std::vector<std::pair<long, nlohmann::json>> m_PendingReleases;
-    std::vector<std::string> m_Logs;
+    // Log lines for the "logs" probe. A run that never probes must not keep
+    // every line of a long match: only the newest kKeptLogLines stay.
+    static constexpr std::size_t kKeptLogLines = 10'000;
+    std::deque<std::string> m_Logs;
+    std::size_t m_DroppedLogs = 0;
     int m_LogSink = 0;
 };
 

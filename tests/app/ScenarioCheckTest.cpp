@@ -7,6 +7,7 @@
 
 #include "app/scenario/GameProbes.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
 
 namespace lumora::app {
@@ -110,6 +111,22 @@ TEST_F(ScenarioCheckTest, ABadLateLineStopsTheScriptBeforeEarlierLinesRun) {
     EXPECT_FALSE(m_Runner.Load(std::move(*script), error));
     EXPECT_TRUE(m_Runner.RunFrame(1, error));
     EXPECT_FALSE(Prefs::Plain().HasKey("early")) << "a refused script has no lines left to run";
+}
+
+TEST_F(ScenarioCheckTest, ALongRunKeepsOnlyTheNewestLogLinesAndSaysHowManyWent) {
+    ASSERT_EQ(LoadError(R"({"at":1,"do":"probe","what":"logs"})"), "");
+    Log::SetStderr(false);
+    const std::size_t kept = ScenarioRunner::KeptLogLines();
+    for (std::size_t i = 0; i < kept + 5; ++i) Log::Info("line " + std::to_string(i));
+    Log::SetStderr(true);
+    std::string error;
+    ASSERT_TRUE(m_Runner.RunFrame(1, error)) << error;
+    const auto probe = nlohmann::json::parse(m_Out.str());
+    const auto& lines = probe.at("value");
+    ASSERT_EQ(lines.size(), kept + 1);
+    EXPECT_EQ(lines[0], "[warn] scenario: 5 older log lines were dropped before this probe");
+    EXPECT_EQ(lines[1], "line 5");
+    EXPECT_EQ(lines.back(), "line " + std::to_string(kept + 4));
 }
 
 TEST(ScenarioExcerptTest, BadLinesAreQuotedShortAndPrintable) {
