@@ -465,6 +465,7 @@ void BM_ScriptedMatchSteps(benchmark::State& state) {
     std::vector<double> box2d;
     std::vector<double> layer;
     std::vector<double> update;
+    std::vector<double> own; // the layer's own part of each step (its step less Box2D's)
     double box2dTotal = 0.0;
     double layerTotal = 0.0;
     double updateTotal = 0.0;
@@ -503,6 +504,7 @@ void BM_ScriptedMatchSteps(benchmark::State& state) {
             box2d.push_back(step.box2dMicros);
             layer.push_back(step.layerMicros);
             update.push_back(cost);
+            own.push_back(step.layerMicros - step.box2dMicros);
             box2dTotal += step.box2dMicros;
             layerTotal += step.layerMicros;
             updateTotal += cost;
@@ -516,6 +518,8 @@ void BM_ScriptedMatchSteps(benchmark::State& state) {
     state.counters["box2d_step_median_us"] = Median(box2d);
     state.counters["layer_step_median_us"] = Median(layer);
     state.counters["update_median_us"] = Median(update);
+    state.counters["layer_own_median_us"] = Median(own);
+    state.counters["layer_own_mean_us"] = Mean(own);
     state.counters["layer_ratio_medians"] = Median(layer) / Median(box2d);
     state.counters["update_ratio_medians"] = Median(update) / Median(box2d);
     state.counters["layer_ratio_totals"] = layerTotal / box2dTotal;

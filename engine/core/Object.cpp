@@ -119,20 +119,27 @@ void Object::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1));
 
 // A unit scale leaves every value as it is, multiplied or divided by; most
 // objects have one, and a body's pose goes through its parents at every step.
-Vec3 Object::TransformPoint(const Vec3 local) const {
+Vec3 Object::TurnedToParent(const Vec3 local) const {
     const Vec3 scaled = m_LocalScale == kUnitScale
                             ? local
                             : Vec3{local.x * m_LocalScale.x, local.y * m_LocalScale.y, local.z * m_LocalScale.z};
-    const Vec3 inParent = RotateZ(scaled, m_LocalRotation) + m_LocalPosition;
-    return m_Parent != nullptr ? m_Parent->TransformPoint(inParent) : inParent;
+    return RotateZ(scaled, m_LocalRotation) + m_LocalPosition;
 }
 
-Vec3 Object::InverseTransformPoint(const Vec3 world) const {
-    const Vec3 inParent = m_Parent != nullptr ? m_Parent->InverseTransformPoint(world) : world;
+Vec3 Object::TurnedToLocal(const Vec3 inParent) const {
     const Vec3 unrotated = RotateZ(inParent - m_LocalPosition, -m_LocalRotation);
     if (m_LocalScale == kUnitScale) return unrotated;
     return {SafeDiv(unrotated.x, m_LocalScale.x), SafeDiv(unrotated.y, m_LocalScale.y),
             SafeDiv(unrotated.z, m_LocalScale.z)};
+}
+
+Vec3 Object::TransformPoint(const Vec3 local) const {
+    const Vec3 inParent = LocalToParent(local);
+    return m_Parent != nullptr ? m_Parent->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Object::InverseTransformPoint(const Vec3 world) const {
+    return ParentToLocal(m_Parent != nullptr ? m_Parent->InverseTransformPoint(world) : world);
 }
 
 Vec3 Object::Position() const { return m_Parent != nullptr ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }

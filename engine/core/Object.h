@@ -115,6 +115,18 @@ public:
     [[nodiscard]] Vec3 LossyScale() const;
     [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
     [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
+    // One level of the world transform: a point of this object's own frame in
+    // its parent's frame, and back. TransformPoint and InverseTransformPoint
+    // apply these up the parents. Most objects neither turn nor scale, so that
+    // case is a sum inline (the same values as the full form).
+    [[nodiscard]] Vec3 LocalToParent(const Vec3 local) const {
+        if (m_LocalRotation == 0.0f && m_LocalScale == Vec3{1.0f, 1.0f, 1.0f}) return local + m_LocalPosition;
+        return TurnedToParent(local);
+    }
+    [[nodiscard]] Vec3 ParentToLocal(const Vec3 inParent) const {
+        if (m_LocalRotation == 0.0f && m_LocalScale == Vec3{1.0f, 1.0f, 1.0f}) return inParent - m_LocalPosition;
+        return TurnedToLocal(inParent);
+    }
 
     // Transform change stamps. Every change of a local transform (or of the
     // parent) takes the next value of one process-wide clock, so a reader that
@@ -200,6 +212,8 @@ private:
     void ForgetLookups() const { m_Lookups.clear(); }
     void TouchTransform();
     void TouchScale();
+    [[nodiscard]] Vec3 TurnedToParent(Vec3 local) const;
+    [[nodiscard]] Vec3 TurnedToLocal(Vec3 inParent) const;
 
     static std::uint64_t s_TransformClock;
 

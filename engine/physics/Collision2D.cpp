@@ -42,6 +42,9 @@ void Collision2D::SetGeometry(const ContactGeometry& geometry, const bool receiv
 
 void Collision2D::Resolve() const {
     if (m_Resolved) return;
+    // A collision may be filled again for the next report: points past the
+    // count read as none, as in a new one.
+    m_Contacts = {};
     if (m_Geometry != nullptr && contactCount > 0) m_Geometry->Resolve(m_ReceiverIsB, m_Contacts);
     m_Resolved = true;
 }

@@ -118,7 +118,7 @@ bool ContactReports::MayHearExit(const Collider2D& collider) {
            collider.GetObject().ActiveInHierarchy();
 }
 
-void ContactReports::Send(const Report& report) const {
+void ContactReports::Send(const Report& report) {
     const Pair& pair = *report.pair;
     const auto live = [](Collider2D* collider, const std::weak_ptr<Component>& alive) {
         return alive.expired() ? nullptr : collider;
@@ -158,8 +158,8 @@ bool ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak
 
     const Object& object = self.GetObject();
     if (!object.MayHearContact(heard)) return false; // walls and floors hear nothing
-    // Built for the first component that hears it.
-    Collision2D collision;
+    // Filled for the first component that hears it.
+    Collision2D& collision = m_Collision;
     bool built = false;
     // By index: a handler may add components to its own object.
     const std::vector<Component*>& listeners = object.ContactListeners();

@@ -71,7 +71,7 @@ private:
     void ApplyEvents();
     void CompactTouches(std::size_t from);
     void QueueStays();
-    void Send(const Report& report) const;
+    void Send(const Report& report);
 
     static void TakeSnapshot(const b2Contact& contact, Snapshot& out);
     static bool MayTouch(const Collider2D& collider);
@@ -79,8 +79,8 @@ private:
     // Whether a component of the collider's object handles stay reports.
     static bool HearsStay(const Collider2D* collider, const std::weak_ptr<Component>& alive);
     // True if a handler ran.
-    static bool SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
-                       const Snapshot& snapshot, bool selfIsB, Kind kind);
+    bool SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
+                const Snapshot& snapshot, bool selfIsB, Kind kind);
     static void FillCollision(Collision2D& collision, Collider2D& self, Collider2D* other, const Snapshot& snapshot,
                               bool selfIsB);
 
@@ -89,6 +89,10 @@ private:
     std::vector<Touch> m_Touches;    // in order of beginning
     std::unordered_map<const b2Contact*, std::size_t> m_Index;
     std::vector<Report> m_Reports;
+    // Filled anew for each side that hears a report: a new one per report
+    // cleared its two points' room each time (the larger part of its cost),
+    // and reports are never delivered from inside another.
+    Collision2D m_Collision;
     std::uint64_t m_Step = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/ParentChain.h"
 
 namespace lumora {
 
@@ -31,24 +32,25 @@ bool SyncedPose::PushIfMoved(const Object& object, b2Body& body) {
 
 void SyncedPose::PullFrom(const b2Body& body, Object& object) {
     const b2Vec2& p = body.GetPosition();
-    object.SetPosition({p.x, p.y, m_Position.z});
-    // The parents' rotation is summed once for the write and the read-back
-    // (Object::SetRotation and Object::Rotation work the same sums).
-    const Object* parent = object.Parent();
-    const float parentRotation = parent != nullptr ? parent->Rotation() : 0.0f;
-    const float degrees = body.GetAngle() * kRadToDeg;
-    object.SetLocalRotation(parent != nullptr ? degrees - parentRotation : degrees);
-    // Read back: a parent's transform may round the values we wrote.
-    m_Position = object.Position();
-    m_Rotation = parent != nullptr ? parentRotation + object.LocalRotation() : object.LocalRotation();
-    m_Valid = true;
-    m_Clock = Object::TransformClock();
+    PlaceAt(object, {p.x, p.y, m_Position.z}, body.GetAngle() * kRadToDeg);
 }
 
 void SyncedPose::Show(Object& object, const Vec2 position, const float radians) {
-    object.SetPosition({position.x, position.y, m_Position.z});
-    object.SetRotation(radians * kRadToDeg);
-    Store(object);
+    PlaceAt(object, {position.x, position.y, m_Position.z}, radians * kRadToDeg);
+}
+
+void SyncedPose::PlaceAt(Object& object, const Vec3 position, const float degrees) {
+    // One walk up the parents serves the write, the parents' rotation and the
+    // read-back (as Object::SetPosition, SetRotation, Position and Rotation).
+    const ParentChain parents(object.Parent());
+    object.SetLocalPosition(parents.ToLocal(position));
+    const float parentRotation = parents.Rotation();
+    object.SetLocalRotation(parents.Empty() ? degrees : degrees - parentRotation);
+    // Read back: a parent's transform may round the values we wrote.
+    m_Position = parents.ToWorld(object.LocalPosition());
+    m_Rotation = parents.Empty() ? object.LocalRotation() : parentRotation + object.LocalRotation();
+    m_Valid = true;
+    m_Clock = Object::TransformClock();
 }
 
 void SyncedPose::Store(const Object& object) {

@@ -26,6 +26,9 @@ public:
     void Show(Object& object, Vec2 position, float radians);
 
 private:
+    // Puts the object at a world pose and records the pose it then has.
+    void PlaceAt(Object& object, Vec3 position, float degrees);
+
     Vec3 m_Position;
     std::uint64_t m_Clock = 0; // the transform clock when the pose was last compared or written
     float m_Rotation = 0.0f;
