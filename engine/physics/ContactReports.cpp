@@ -118,44 +118,47 @@ bool ContactReports::MayHearExit(const Collider2D& collider) {
            collider.GetObject().ActiveInHierarchy();
 }
 
+namespace {
+
+Collider2D* Live(Collider2D* collider, const std::weak_ptr<Component>& alive) { return alive.expired() ? nullptr : collider; }
+
+} // namespace
+
 void ContactReports::Send(const Report& report) {
     const Pair& pair = *report.pair;
-    const auto live = [](Collider2D* collider, const std::weak_ptr<Component>& alive) {
-        return alive.expired() ? nullptr : collider;
-    };
-    if (report.kind == Kind::Exit) {
-        if (Collider2D* a = live(pair.a, pair.aliveA); a != nullptr && MayHearExit(*a)) {
-            SendTo(*a, live(pair.b, pair.aliveB), pair.aliveA, pair.snapshot, false, report.kind);
-        }
-        if (Collider2D* b = live(pair.b, pair.aliveB); b != nullptr && MayHearExit(*b)) {
-            SendTo(*b, live(pair.a, pair.aliveA), pair.aliveB, pair.snapshot, true, report.kind);
-        }
-        return;
+    switch (report.kind) {
+    case Kind::Enter: SendToBoth<Kind::Enter>(pair); return;
+    case Kind::Stay: SendToBoth<Kind::Stay>(pair); return;
+    case Kind::Exit: break;
     }
-    const auto bothTouch = [&pair, &live] {
-        Collider2D* a = live(pair.a, pair.aliveA);
-        Collider2D* b = live(pair.b, pair.aliveB);
+    if (Collider2D* a = Live(pair.a, pair.aliveA); a != nullptr && MayHearExit(*a)) {
+        SendTo<Kind::Exit>(*a, Live(pair.b, pair.aliveB), pair.aliveA, pair.snapshot, false);
+    }
+    if (Collider2D* b = Live(pair.b, pair.aliveB); b != nullptr && MayHearExit(*b)) {
+        SendTo<Kind::Exit>(*b, Live(pair.a, pair.aliveA), pair.aliveB, pair.snapshot, true);
+    }
+}
+
+template <ContactReports::Kind K>
+void ContactReports::SendToBoth(const Pair& pair) {
+    const auto bothTouch = [&pair] {
+        Collider2D* a = Live(pair.a, pair.aliveA);
+        Collider2D* b = Live(pair.b, pair.aliveB);
         return a != nullptr && b != nullptr && MayTouch(*a) && MayTouch(*b);
     };
     if (!bothTouch()) return;
     // Checked again before the second side when the first side's handlers ran: they may have changed either.
-    if (SendTo(*pair.a, pair.b, pair.aliveA, pair.snapshot, false, report.kind) && !bothTouch()) return;
-    SendTo(*pair.b, pair.a, pair.aliveB, pair.snapshot, true, report.kind);
+    if (SendTo<K>(*pair.a, pair.b, pair.aliveA, pair.snapshot, false) && !bothTouch()) return;
+    SendTo<K>(*pair.b, pair.a, pair.aliveB, pair.snapshot, true);
 }
 
+// One instance per kind: the hook is a plain virtual call and the kind's tests fold away.
+template <ContactReports::Kind K>
 bool ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
-                            const Snapshot& snapshot, const bool selfIsB, const Kind kind) {
-    void (Component::*hook)(const Collision2D&) = &Component::OnCollisionStay2D;
-    ContactKind heard = ContactKind::Stay;
-    if (kind == Kind::Enter) {
-        hook = &Component::OnCollisionEnter2D;
-        heard = ContactKind::Enter;
-    }
-    if (kind == Kind::Exit) {
-        hook = &Component::OnCollisionExit2D;
-        heard = ContactKind::Exit;
-    }
-
+                            const Snapshot& snapshot, const bool selfIsB) {
+    constexpr ContactKind heard = K == Kind::Enter ? ContactKind::Enter
+                                  : K == Kind::Stay ? ContactKind::Stay
+                                                    : ContactKind::Exit;
     const Object& object = self.GetObject();
     if (!object.MayHearContact(heard)) return false; // walls and floors hear nothing
     // Filled for the first component that hears it.
@@ -170,7 +173,13 @@ bool ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak
             FillCollision(collision, self, other, snapshot, selfIsB);
             built = true;
         }
-        (component->*hook)(collision);
+        if constexpr (K == Kind::Enter) {
+            component->OnCollisionEnter2D(collision);
+        } else if constexpr (K == Kind::Stay) {
+            component->OnCollisionStay2D(collision);
+        } else {
+            component->OnCollisionExit2D(collision);
+        }
         if (selfAlive.expired()) return true; // a handler freed the receiver
     }
     return built;

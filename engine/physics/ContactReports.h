@@ -78,9 +78,12 @@ private:
     static bool MayHearExit(const Collider2D& collider);
     // Whether a component of the collider's object handles stay reports.
     static bool HearsStay(const Collider2D* collider, const std::weak_ptr<Component>& alive);
+    template <Kind K>
+    void SendToBoth(const Pair& pair);
     // True if a handler ran.
+    template <Kind K>
     bool SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
-                const Snapshot& snapshot, bool selfIsB, Kind kind);
+                const Snapshot& snapshot, bool selfIsB);
     static void FillCollision(Collision2D& collision, Collider2D& self, Collider2D* other, const Snapshot& snapshot,
                               bool selfIsB);
 
