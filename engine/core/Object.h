@@ -222,23 +222,27 @@ private:
         void* found; // a T* for that type, or null
     };
 
-    std::string m_Name;
-    Scene* m_Scene = nullptr;
+    // Read for every body, collider and contact at every physics step, and by
+    // every transform walk: kept together at the front, so that such a read
+    // costs one or two cache lines of the object rather than four.
     Object* m_Parent = nullptr;
-    std::vector<std::shared_ptr<Object>> m_Children;
-    std::vector<std::shared_ptr<Component>> m_Components;
-    std::vector<Component*> m_ContactListeners;
-    unsigned m_HeardContacts = 0; // ContactKind bits handled by the contact listeners
-    mutable std::vector<TypeLookup> m_Lookups;
-    Vec3 m_LocalPosition{};
-    float m_LocalRotation = 0.0f;
-    Vec3 m_LocalScale{1.0f, 1.0f, 1.0f};
     std::uint64_t m_TransformStamp = 0;
     std::uint64_t m_ScaleStamp = 0; // the transform clock at the last change of the scale or the parent
+    Vec3 m_LocalPosition{};
+    float m_LocalRotation = 0.0f;
+    unsigned m_HeardContacts = 0; // ContactKind bits handled by the contact listeners
     bool m_TransformWatched = false;
     bool m_ActiveSelf = true;
     bool m_Destroyed = false;
     bool m_Persistent = false;
+    Vec3 m_LocalScale{1.0f, 1.0f, 1.0f};
+    std::vector<Component*> m_ContactListeners;
+    mutable std::vector<TypeLookup> m_Lookups;
+    // The rest.
+    std::string m_Name;
+    Scene* m_Scene = nullptr;
+    std::vector<std::shared_ptr<Object>> m_Children;
+    std::vector<std::shared_ptr<Component>> m_Components;
 };
 
 } // namespace lumora

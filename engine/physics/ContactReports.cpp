@@ -32,22 +32,22 @@ void ContactReports::Record(b2Contact* contact, const bool begin) {
     pair.b = ColliderOf(contact->GetFixtureB());
     pair.bodyA = contact->GetFixtureA()->GetBody();
     pair.bodyB = contact->GetFixtureB()->GetBody();
+    pair.shapeA = contact->GetFixtureA()->GetShape();
+    pair.shapeB = contact->GetFixtureB()->GetShape();
     // Expired already if the collider is being destroyed right now.
     pair.aliveA = pair.a->weak_from_this();
     pair.aliveB = pair.b->weak_from_this();
     // The velocities are still those before the impact.
-    if (begin) TakeSnapshot(*contact, pair.snapshot);
+    if (begin) TakeSnapshot(pair, pair.snapshot);
 }
 
-void ContactReports::TakeSnapshot(const b2Contact& contact, Snapshot& out) {
-    const b2Fixture& a = *contact.GetFixtureA();
-    const b2Fixture& b = *contact.GetFixtureB();
-    out.geometry.manifold = *contact.GetManifold();
-    out.geometry.poseA = a.GetBody()->GetTransform();
-    out.geometry.poseB = b.GetBody()->GetTransform();
-    out.geometry.radiusA = a.GetShape()->m_radius;
-    out.geometry.radiusB = b.GetShape()->m_radius;
-    const b2Vec2 relative = b.GetBody()->GetLinearVelocity() - a.GetBody()->GetLinearVelocity();
+void ContactReports::TakeSnapshot(const Pair& pair, Snapshot& out) {
+    out.geometry.manifold = *pair.contact->GetManifold();
+    out.geometry.poseA = pair.bodyA->GetTransform();
+    out.geometry.poseB = pair.bodyB->GetTransform();
+    out.geometry.radiusA = pair.shapeA->m_radius;
+    out.geometry.radiusB = pair.shapeB->m_radius;
+    const b2Vec2 relative = pair.bodyB->GetLinearVelocity() - pair.bodyA->GetLinearVelocity();
     out.relativeVelocity = {relative.x, relative.y};
 }
 
@@ -98,7 +98,7 @@ void ContactReports::QueueStays() {
         // as in the host engine: a resting pile costs no reports. Bodies wake
         // when anything touches, moves or changes them, and the reports resume.
         if (!touch.pair.bodyA->IsAwake() && !touch.pair.bodyB->IsAwake()) continue;
-        TakeSnapshot(*touch.pair.contact, touch.pair.snapshot); // also the last contact seen for its exit
+        TakeSnapshot(touch.pair, touch.pair.snapshot); // also the last contact seen for its exit
         if (!HearsStay(touch.pair.a, touch.pair.aliveA) && !HearsStay(touch.pair.b, touch.pair.aliveB)) continue;
         m_Reports.push_back({Kind::Stay, &touch.pair});
     }

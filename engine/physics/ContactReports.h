@@ -20,6 +20,7 @@
 
 class b2Body;
 class b2Contact;
+class b2Shape;
 
 namespace lumora {
 
@@ -47,6 +48,10 @@ private:
         // asked of them without going through the contact and its fixtures.
         const b2Body* bodyA = nullptr;
         const b2Body* bodyB = nullptr;
+        // Their shapes, which never change either: a snapshot reads the radii
+        // without going through the fixtures.
+        const b2Shape* shapeA = nullptr;
+        const b2Shape* shapeB = nullptr;
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
         std::weak_ptr<Component> aliveA; // expired once a is freed
@@ -73,7 +78,7 @@ private:
     void QueueStays();
     void Send(const Report& report);
 
-    static void TakeSnapshot(const b2Contact& contact, Snapshot& out);
+    static void TakeSnapshot(const Pair& pair, Snapshot& out);
     static bool MayTouch(const Collider2D& collider);
     static bool MayHearExit(const Collider2D& collider);
     // Whether a component of the collider's object handles stay reports.
