@@ -155,6 +155,7 @@ void Object::SetRotation(const float degrees) {
 }
 
 std::uint64_t Object::s_TransformClock = 0;
+std::uint64_t Object::s_ScaleClock = 0;
 
 void Object::TouchTransform() {
     m_TransformStamp = ++s_TransformClock;
@@ -165,6 +166,7 @@ void Object::TouchTransform() {
 void Object::TouchScale() {
     TouchTransform();
     m_ScaleStamp = s_TransformClock;
+    s_ScaleClock = s_TransformClock;
 }
 
 bool Object::ScaleChangedSince(const std::uint64_t clock) const {

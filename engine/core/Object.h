@@ -140,6 +140,10 @@ public:
     // changed after `clock`: the lossy scale depends on nothing else, so moves
     // and turns (a body's pose written back at every step) leave it be.
     [[nodiscard]] bool ScaleChangedSince(std::uint64_t clock) const;
+    // The transform clock at the last change of any object's scale or parent:
+    // ScaleChangedSince(clock) is false for every object while this is not
+    // after `clock`.
+    [[nodiscard]] static std::uint64_t ScaleClock() { return s_ScaleClock; }
     // Objects whose own transform the UI lays out report its changes, while
     // active in the hierarchy, to their scene (Scene::WatchedTransformVersion),
     // so that an unchanged UI is not walked.
@@ -216,6 +220,7 @@ private:
     [[nodiscard]] Vec3 TurnedToLocal(Vec3 inParent) const;
 
     static std::uint64_t s_TransformClock;
+    static std::uint64_t s_ScaleClock;
 
     struct TypeLookup {
         const std::type_info* type;

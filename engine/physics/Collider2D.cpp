@@ -89,6 +89,7 @@ void Collider2D::Detach() {
     if (m_OwnBody != nullptr) {
         m_World->Box2D().DestroyBody(m_OwnBody);
         m_OwnBody = nullptr;
+        m_World->OwnBodiesChanged();
     }
     m_Rigidbody = nullptr;
 }
@@ -116,6 +117,7 @@ b2Body& Collider2D::EnsureOwnBody(PhysicsWorld& world) {
         def.angle = object.Rotation() * kDegToRad;
         m_OwnBody = world.Box2D().CreateBody(&def);
         m_OwnPose.Store(object);
+        world.OwnBodiesChanged();
     }
     return *m_OwnBody;
 }
@@ -188,7 +190,11 @@ void Collider2D::SyncBeforeStep() {
         m_MaterialsSeen = PhysicsMaterial2D::LastVersion();
         ApplyMaterial();
     }
-    if (m_OwnBody != nullptr) m_OwnPose.PushIfMoved(GetObject(), *m_OwnBody);
+    FollowWithOwnBody();
+}
+
+void Collider2D::FollowWithOwnBody() {
+    if (m_Fixture != nullptr && m_OwnBody != nullptr) m_OwnPose.PushIfMoved(GetObject(), *m_OwnBody);
 }
 
 } // namespace lumora

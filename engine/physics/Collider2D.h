@@ -77,6 +77,8 @@ private:
     [[nodiscard]] const PhysicsMaterial2D* EffectiveMaterial() const;
     void ApplyMaterial();
     void SyncBeforeStep();
+    // Moves the static body of its own (if any) to the object if the object moved.
+    void FollowWithOwnBody();
 
     PhysicsWorld* m_World = nullptr;
     b2Fixture* m_Fixture = nullptr;

@@ -8,10 +8,12 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactReports.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace lumora {
@@ -77,7 +79,7 @@ void PhysicsWorld::Step(const float seconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = m_Measure ? Clock::now() : Clock::time_point{};
     for (Rigidbody2D* body : m_Bodies) body->SyncBeforeStep();
-    for (Collider2D* collider : m_Colliders) collider->SyncBeforeStep();
+    SyncCollidersBeforeStep();
     const Clock::time_point box2dStart = m_Measure ? Clock::now() : Clock::time_point{};
     m_World->Step(seconds, kVelocityIterations, kPositionIterations);
     const Clock::time_point box2dEnd = m_Measure ? Clock::now() : Clock::time_point{};
@@ -90,6 +92,30 @@ void PhysicsWorld::Step(const float seconds) {
     m_Stepping = false;
 }
 
+void PhysicsWorld::SyncCollidersBeforeStep() {
+    // While no scale, parent or material changed anywhere since a step that
+    // compared them all, every collider's comparison would find nothing: only
+    // the colliders with bodies of their own still follow their objects.
+    const std::uint64_t scales = Object::ScaleClock();
+    const std::uint64_t materials = PhysicsMaterial2D::LastVersion();
+    if (!m_CollidersSeen || scales > m_CollidersSeenAt || materials != m_MaterialsSeen) {
+        for (Collider2D* collider : m_Colliders) collider->SyncBeforeStep();
+        // Reshaping and materials change no transform stamps, so the clocks read before still hold.
+        m_CollidersSeen = true;
+        m_CollidersSeenAt = Object::TransformClock();
+        m_MaterialsSeen = materials;
+        return;
+    }
+    if (m_OwnBodiesStale) {
+        m_OwnBodyColliders.clear();
+        for (Collider2D* collider : m_Colliders) {
+            if (collider->m_OwnBody != nullptr) m_OwnBodyColliders.push_back(collider);
+        }
+        m_OwnBodiesStale = false;
+    }
+    for (Collider2D* collider : m_OwnBodyColliders) collider->FollowWithOwnBody();
+}
+
 void PhysicsWorld::ShowBetweenSteps(const float fraction) {
     for (Rigidbody2D* body : m_Bodies) body->ShowBetweenSteps(fraction);
 }
@@ -99,7 +125,13 @@ std::size_t PhysicsWorld::TouchingCount() const { return m_Contacts->TouchingCou
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) { m_Bodies.push_back(&body); }
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) { std::erase(m_Bodies, &body); }
-void PhysicsWorld::AddCollider(Collider2D& collider) { m_Colliders.push_back(&collider); }
-void PhysicsWorld::RemoveCollider(Collider2D& collider) { std::erase(m_Colliders, &collider); }
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+    m_Colliders.push_back(&collider);
+    m_OwnBodiesStale = true;
+}
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+    std::erase(m_Colliders, &collider);
+    m_OwnBodiesStale = true;
+}
 
 } // namespace lumora

@@ -6,6 +6,7 @@
 // and then delivers the contact reports. Created on first use; it lives as
 // long as the scene's systems do.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -68,11 +69,23 @@ private:
     void RemoveBody(Rigidbody2D& body);
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
+    // A collider got or lost a static body of its own.
+    void OwnBodiesChanged() { m_OwnBodiesStale = true; }
+    void SyncCollidersBeforeStep();
 
     std::unique_ptr<ContactReports> m_Contacts; // outlives the Box2D world that calls it
     std::unique_ptr<b2World> m_World;
     std::vector<Rigidbody2D*> m_Bodies;
     std::vector<Collider2D*> m_Colliders;
+    // The colliders with static bodies of their own (walls, floor), in the
+    // order of m_Colliders; rebuilt when stale.
+    std::vector<Collider2D*> m_OwnBodyColliders;
+    bool m_OwnBodiesStale = true;
+    // Object::ScaleClock() and PhysicsMaterial2D::LastVersion() at the last
+    // step that compared every collider's scale and material.
+    std::uint64_t m_CollidersSeenAt = 0;
+    std::uint64_t m_MaterialsSeen = 0;
+    bool m_CollidersSeen = false;
     bool m_Stepping = false;
     bool m_Measure = false;
     StepTiming m_LastStep;
