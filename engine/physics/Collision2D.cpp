@@ -33,13 +33,6 @@ Collision2D& Collision2D::operator=(const Collision2D& other) {
     return *this;
 }
 
-void Collision2D::SetGeometry(const ContactGeometry& geometry, const bool receiverIsB) {
-    m_Geometry = &geometry;
-    m_ReceiverIsB = receiverIsB;
-    m_Resolved = false;
-    contactCount = geometry.PointCount();
-}
-
 void Collision2D::Resolve() const {
     if (m_Resolved) return;
     // A collision may be filled again for the next report: points past the

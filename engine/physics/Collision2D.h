@@ -60,7 +60,12 @@ struct Collision2D {
     // The contact of the report being delivered, which outlives the report's
     // handlers; the receiver is side b of it when `receiverIsB` (the normal
     // then points at the receiver as it is).
-    void SetGeometry(const ContactGeometry& geometry, bool receiverIsB);
+    void SetGeometry(const ContactGeometry& geometry, const bool receiverIsB) {
+        m_Geometry = &geometry;
+        m_ReceiverIsB = receiverIsB;
+        m_Resolved = false;
+        contactCount = geometry.PointCount();
+    }
 
 private:
     void Resolve() const;

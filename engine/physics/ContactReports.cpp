@@ -124,37 +124,10 @@ Collider2D* Live(Collider2D* collider, const std::weak_ptr<Component>& alive) { 
 
 } // namespace
 
-void ContactReports::Send(const Report& report) {
-    const Pair& pair = *report.pair;
-    switch (report.kind) {
-    case Kind::Enter: SendToBoth<Kind::Enter>(pair); return;
-    case Kind::Stay: SendToBoth<Kind::Stay>(pair); return;
-    case Kind::Exit: break;
-    }
-    if (Collider2D* a = Live(pair.a, pair.aliveA); a != nullptr && MayHearExit(*a)) {
-        SendTo<Kind::Exit>(*a, Live(pair.b, pair.aliveB), pair.aliveA, pair.snapshot, false);
-    }
-    if (Collider2D* b = Live(pair.b, pair.aliveB); b != nullptr && MayHearExit(*b)) {
-        SendTo<Kind::Exit>(*b, Live(pair.a, pair.aliveA), pair.aliveB, pair.snapshot, true);
-    }
-}
-
+// One instance per kind: the hook is a plain virtual call and the kind's tests
+// fold away. Inline in both sides' sender, which runs for every report.
 template <ContactReports::Kind K>
-void ContactReports::SendToBoth(const Pair& pair) {
-    const auto bothTouch = [&pair] {
-        Collider2D* a = Live(pair.a, pair.aliveA);
-        Collider2D* b = Live(pair.b, pair.aliveB);
-        return a != nullptr && b != nullptr && MayTouch(*a) && MayTouch(*b);
-    };
-    if (!bothTouch()) return;
-    // Checked again before the second side when the first side's handlers ran: they may have changed either.
-    if (SendTo<K>(*pair.a, pair.b, pair.aliveA, pair.snapshot, false) && !bothTouch()) return;
-    SendTo<K>(*pair.b, pair.a, pair.aliveB, pair.snapshot, true);
-}
-
-// One instance per kind: the hook is a plain virtual call and the kind's tests fold away.
-template <ContactReports::Kind K>
-bool ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
+[[gnu::always_inline]] inline bool ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak_ptr<Component>& selfAlive,
                             const Snapshot& snapshot, const bool selfIsB) {
     constexpr ContactKind heard = K == Kind::Enter ? ContactKind::Enter
                                   : K == Kind::Stay ? ContactKind::Stay
@@ -183,6 +156,34 @@ bool ContactReports::SendTo(Collider2D& self, Collider2D* other, const std::weak
         if (selfAlive.expired()) return true; // a handler freed the receiver
     }
     return built;
+}
+
+void ContactReports::Send(const Report& report) {
+    const Pair& pair = *report.pair;
+    switch (report.kind) {
+    case Kind::Enter: SendToBoth<Kind::Enter>(pair); return;
+    case Kind::Stay: SendToBoth<Kind::Stay>(pair); return;
+    case Kind::Exit: break;
+    }
+    if (Collider2D* a = Live(pair.a, pair.aliveA); a != nullptr && MayHearExit(*a)) {
+        SendTo<Kind::Exit>(*a, Live(pair.b, pair.aliveB), pair.aliveA, pair.snapshot, false);
+    }
+    if (Collider2D* b = Live(pair.b, pair.aliveB); b != nullptr && MayHearExit(*b)) {
+        SendTo<Kind::Exit>(*b, Live(pair.a, pair.aliveA), pair.aliveB, pair.snapshot, true);
+    }
+}
+
+template <ContactReports::Kind K>
+void ContactReports::SendToBoth(const Pair& pair) {
+    const auto bothTouch = [&pair] {
+        Collider2D* a = Live(pair.a, pair.aliveA);
+        Collider2D* b = Live(pair.b, pair.aliveB);
+        return a != nullptr && b != nullptr && MayTouch(*a) && MayTouch(*b);
+    };
+    if (!bothTouch()) return;
+    // Checked again before the second side when the first side's handlers ran: they may have changed either.
+    if (SendTo<K>(*pair.a, pair.b, pair.aliveA, pair.snapshot, false) && !bothTouch()) return;
+    SendTo<K>(*pair.b, pair.a, pair.aliveB, pair.snapshot, true);
 }
 
 void ContactReports::FillCollision(Collision2D& collision, Collider2D& self, Collider2D* other, const Snapshot& snapshot,
