@@ -169,15 +169,7 @@ public:
         for (const TypeLookup& lookup : m_Lookups) {
             if (lookup.type == type) return static_cast<T*>(lookup.found);
         }
-        T* found = nullptr;
-        for (const auto& c : m_Components) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !IsComponentDestroyed(*c)) {
-                found = typed;
-                break;
-            }
-        }
-        m_Lookups.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
-        return found;
+        return FindAndRemember<T>();
     }
     template <typename T>
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
@@ -209,6 +201,21 @@ public:
 
 private:
     friend class Scene;
+    // The search behind GetComponent, out of line: callers that ask at every
+    // contact report need only the remembered answer inline.
+    template <typename T>
+    [[gnu::noinline]] T* FindAndRemember() const {
+        const std::type_info* type = &typeid(T);
+        T* found = nullptr;
+        for (const auto& c : m_Components) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !IsComponentDestroyed(*c)) {
+                found = typed;
+                break;
+            }
+        }
+        m_Lookups.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
+        return found;
+    }
     void Attach(std::shared_ptr<Component> component);
     void RemoveComponent(const Component* component);
     static bool IsComponentDestroyed(const Component& component);

@@ -171,7 +171,13 @@ void Fruit::OnCompoundContact(const Collision2D& collision) {
     if (collision.gameObject == nullptr) return;
     Fruit* other = collision.gameObject->GetComponent<Fruit>();
     if (other == nullptr || other == this || other->m_FruitSeriesType != m_FruitSeriesType) return;
-    if (!Contains(*waitForCompound, other)) waitForCompound->emplace_back(other);
+    MeetEqual(*other);
+}
+
+// Apart from the checks above: nearly every report is about a fruit of another
+// size, and this part's registers cost that common case its entry and exit.
+[[gnu::noinline]] void Fruit::MeetEqual(Fruit& other) {
+    if (!Contains(*waitForCompound, &other)) waitForCompound->emplace_back(&other);
     if (!Contains(*waitForCompound, this)) waitForCompound->emplace_back(this);
     if (startWait) return;
     StartRoutine(SettleWait());

@@ -99,6 +99,7 @@ private:
     Rigidbody2D* FindBody();
     CircleCollider2D* FindCollider();
     void OnCompoundContact(const Collision2D& collision);
+    void MeetEqual(Fruit& other);
     Routine SettleWait();
     Routine ResetWait();
 
