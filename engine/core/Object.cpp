@@ -157,10 +157,9 @@ void Object::SetRotation(const float degrees) {
 std::uint64_t Object::s_TransformClock = 0;
 std::uint64_t Object::s_ScaleClock = 0;
 
-void Object::TouchTransform() {
-    m_TransformStamp = ++s_TransformClock;
+void Object::NoteWatchedTransform() {
     // A hidden element is placed once shown (activation changes the hierarchy version).
-    if (m_TransformWatched && m_Scene != nullptr && ActiveInHierarchy()) m_Scene->NoteWatchedTransform(s_TransformClock, *this);
+    if (m_Scene != nullptr && ActiveInHierarchy()) m_Scene->NoteWatchedTransform(s_TransformClock, *this);
 }
 
 void Object::TouchScale() {

@@ -221,7 +221,12 @@ private:
     static bool IsComponentDestroyed(const Component& component);
     // Called whenever a component is added, marked destroyed or removed.
     void ForgetLookups() const { m_Lookups.clear(); }
-    void TouchTransform();
+    // Inline: a body's pose written back at every step touches its object twice.
+    void TouchTransform() {
+        m_TransformStamp = ++s_TransformClock;
+        if (m_TransformWatched) NoteWatchedTransform();
+    }
+    void NoteWatchedTransform();
     void TouchScale();
     [[nodiscard]] Vec3 TurnedToParent(Vec3 local) const;
     [[nodiscard]] Vec3 TurnedToLocal(Vec3 inParent) const;

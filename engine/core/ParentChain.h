@@ -24,6 +24,7 @@ public:
                 return;
             }
             m_Up[m_Count++] = o;
+            m_Plain = m_Plain && o->LocalRotation() == 0.0f && o->LocalScale() == Vec3{1.0f, 1.0f, 1.0f};
         }
     }
 
@@ -33,7 +34,12 @@ public:
     [[nodiscard]] Vec3 ToLocal(const Vec3 world) const {
         if (m_Deep) return m_Parent->InverseTransformPoint(world);
         Vec3 v = world;
-        for (std::size_t i = m_Count; i > 0; --i) v = m_Up[i - 1]->ParentToLocal(v); // root first
+        // Root first. Parents that neither turn nor scale only shift (as Object::ParentToLocal).
+        if (m_Plain) {
+            for (std::size_t i = m_Count; i > 0; --i) v = v - m_Up[i - 1]->LocalPosition();
+            return v;
+        }
+        for (std::size_t i = m_Count; i > 0; --i) v = m_Up[i - 1]->ParentToLocal(v);
         return v;
     }
 
@@ -41,6 +47,10 @@ public:
     [[nodiscard]] Vec3 ToWorld(const Vec3 local) const {
         if (m_Deep) return m_Parent->TransformPoint(local);
         Vec3 v = local;
+        if (m_Plain) {
+            for (std::size_t i = 0; i < m_Count; ++i) v = v + m_Up[i]->LocalPosition(); // as Object::LocalToParent
+            return v;
+        }
         for (std::size_t i = 0; i < m_Count; ++i) v = m_Up[i]->LocalToParent(v);
         return v;
     }
@@ -63,6 +73,7 @@ private:
     std::array<const Object*, kMaxDepth> m_Up; // nearest parent first; only m_Count are set
     std::size_t m_Count = 0;
     bool m_Deep = false;
+    bool m_Plain = true; // no parent turns or scales
 };
 
 } // namespace lumora
