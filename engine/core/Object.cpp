@@ -168,20 +168,6 @@ void Object::TouchScale() {
     s_ScaleClock = s_TransformClock;
 }
 
-bool Object::ScaleChangedSince(const std::uint64_t clock) const {
-    for (const Object* o = this; o != nullptr; o = o->m_Parent) {
-        if (o->m_ScaleStamp > clock) return true;
-    }
-    return false;
-}
-
-bool Object::TransformChangedSince(const std::uint64_t clock) const {
-    for (const Object* o = this; o != nullptr; o = o->m_Parent) {
-        if (o->m_TransformStamp > clock) return true;
-    }
-    return false;
-}
-
 Vec3 Object::LossyScale() const {
     if (m_Parent == nullptr) return m_LocalScale;
     const Vec3 p = m_Parent->LossyScale();

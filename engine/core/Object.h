@@ -135,11 +135,21 @@ public:
     [[nodiscard]] static std::uint64_t TransformClock() { return s_TransformClock; }
     [[nodiscard]] std::uint64_t TransformStamp() const { return m_TransformStamp; }
     // True when this object or an ancestor changed its transform after `clock`.
-    [[nodiscard]] bool TransformChangedSince(std::uint64_t clock) const;
+    [[nodiscard]] bool TransformChangedSince(const std::uint64_t clock) const {
+        for (const Object* o = this; o != nullptr; o = o->m_Parent) {
+            if (o->m_TransformStamp > clock) return true;
+        }
+        return false;
+    }
     // True when the local scale of this object or an ancestor, or a parent,
     // changed after `clock`: the lossy scale depends on nothing else, so moves
     // and turns (a body's pose written back at every step) leave it be.
-    [[nodiscard]] bool ScaleChangedSince(std::uint64_t clock) const;
+    [[nodiscard]] bool ScaleChangedSince(const std::uint64_t clock) const {
+        for (const Object* o = this; o != nullptr; o = o->m_Parent) {
+            if (o->m_ScaleStamp > clock) return true;
+        }
+        return false;
+    }
     // The transform clock at the last change of any object's scale or parent:
     // ScaleChangedSince(clock) is false for every object while this is not
     // after `clock`.

@@ -51,13 +51,13 @@ void ContactReports::TakeSnapshot(const Pair& pair, Snapshot& out) {
     out.relativeVelocity = {relative.x, relative.y};
 }
 
-void ContactReports::Deliver() {
+void ContactReports::Deliver(const bool anyAwake) {
     ++m_Step;
     m_Reports.clear();
     m_Processing.clear();
     std::swap(m_Processing, m_Events);
     ApplyEvents();
-    QueueStays();
+    QueueStays(anyAwake);
     for (const Report& report : m_Reports) Send(report);
 }
 
@@ -91,7 +91,9 @@ void ContactReports::CompactTouches(const std::size_t from) {
     for (std::size_t i = from; i < m_Touches.size(); ++i) m_Index[m_Touches[i].pair.contact] = i;
 }
 
-void ContactReports::QueueStays() {
+void ContactReports::QueueStays(const bool anyAwake) {
+    // A resting board: no pair has an awake body, so none is looked at.
+    if (!anyAwake) return;
     for (Touch& touch : m_Touches) {
         if (touch.enteredAt == m_Step) continue;
         // Between sleeping bodies a contact is as it was and nothing hears of it,

@@ -32,8 +32,8 @@ public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
-    // Runs after each step.
-    void Deliver();
+    // Runs after each step; `anyAwake` false: every body slept through the step's end.
+    void Deliver(bool anyAwake);
     // Contacts touching now.
     [[nodiscard]] std::size_t TouchingCount() const { return m_Index.size(); }
 
@@ -75,7 +75,7 @@ private:
     void Record(b2Contact* contact, bool begin);
     void ApplyEvents();
     void CompactTouches(std::size_t from);
-    void QueueStays();
+    void QueueStays(bool anyAwake);
     void Send(const Report& report);
 
     static void TakeSnapshot(const Pair& pair, Snapshot& out);

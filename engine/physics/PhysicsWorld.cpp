@@ -83,8 +83,11 @@ void PhysicsWorld::Step(const float seconds) {
     const Clock::time_point box2dStart = m_Measure ? Clock::now() : Clock::time_point{};
     m_World->Step(seconds, kVelocityIterations, kPositionIterations);
     const Clock::time_point box2dEnd = m_Measure ? Clock::now() : Clock::time_point{};
-    for (Rigidbody2D* body : m_Bodies) body->SyncAfterStep();
-    m_Contacts->Deliver();
+    // Every reported pair is of two colliders of this layer, on bodies of Rigidbody2D (each asked here) or
+    // static bodies of their own (never awake): with none awake, no pair is.
+    bool anyAwake = false;
+    for (Rigidbody2D* body : m_Bodies) anyAwake = body->SyncAfterStep() || anyAwake;
+    m_Contacts->Deliver(anyAwake);
     if (m_Measure) {
         const auto micros = [](const Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
         m_LastStep = {micros(Clock::now() - start), micros(box2dEnd - box2dStart)};

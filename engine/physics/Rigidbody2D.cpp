@@ -287,15 +287,17 @@ void Rigidbody2D::SyncBeforeStep() {
     ZeroLockedVelocity();
 }
 
-void Rigidbody2D::SyncAfterStep() {
-    if (m_Body == nullptr || !m_Body->IsEnabled() || m_BodyType == RigidbodyType2D::Static) return;
+bool Rigidbody2D::SyncAfterStep() {
+    if (m_Body == nullptr || !m_Body->IsEnabled() || m_BodyType == RigidbodyType2D::Static) return false;
     const bool restored = LocksPosition() && RestoreLockedAxes();
+    const bool awake = m_Body->IsAwake();
     // A body that slept through the step has not moved.
-    if (!m_WasAwake && !m_Body->IsAwake() && !restored) return;
+    if (!m_WasAwake && !awake && !restored) return false;
     m_Pose.PullFrom(*m_Body, GetObject());
     m_StepTo = m_Body->GetPosition();
     m_StepToAngle = m_Body->GetAngle();
     m_MovedInStep = m_StepTo != m_StepFrom || m_StepToAngle != m_StepFromAngle;
+    return awake;
 }
 
 void Rigidbody2D::ShowBetweenSteps(const float fraction) {

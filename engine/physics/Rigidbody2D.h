@@ -108,7 +108,8 @@ private:
     void ZeroLockedVelocity() const;
     bool RestoreLockedAxes() const;
     void SyncBeforeStep();
-    void SyncAfterStep();
+    // True if the body is awake after the step.
+    bool SyncAfterStep();
     // Shows a moving body between its last two steps (fraction 0 = the step before, 1 = the last).
     void ShowBetweenSteps(float fraction);
 

@@ -10,8 +10,7 @@
 
 namespace lumora {
 
-bool SyncedPose::PushIfMoved(const Object& object, b2Body& body) {
-    if (m_Valid && !object.TransformChangedSince(m_Clock)) return false;
+bool SyncedPose::PushIfDifferent(const Object& object, b2Body& body) {
     m_Clock = Object::TransformClock();
     const Vec3 position = object.Position();
     const float rotation = object.Rotation();

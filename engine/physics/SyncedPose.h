@@ -7,17 +7,20 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 class b2Body;
 
 namespace lumora {
 
-class Object;
-
 class SyncedPose {
 public:
     // Moves the body to the object if the object moved; true if it did.
-    bool PushIfMoved(const Object& object, b2Body& body);
+    // Inline up to the stamp check, which nearly every body passes untouched.
+    bool PushIfMoved(const Object& object, b2Body& body) {
+        if (m_Valid && !object.TransformChangedSince(m_Clock)) return false;
+        return PushIfDifferent(object, body);
+    }
     void PullFrom(const b2Body& body, Object& object);
     // Records the object's pose as the one the body has.
     void Store(const Object& object);
@@ -26,6 +29,7 @@ public:
     void Show(Object& object, Vec2 position, float radians);
 
 private:
+    bool PushIfDifferent(const Object& object, b2Body& body);
     // Puts the object at a world pose and records the pose it then has.
     void PlaceAt(Object& object, Vec3 position, float degrees);
 

@@ -1,4 +1,8 @@
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -254,6 +258,32 @@ TEST_F(ContactTest, SleepingPairsHearNoStaysUntilABodyWakes) {
     Steps(1);
     EXPECT_EQ(seen.back(), "exit floor");
     EXPECT_EQ(LogOf("floor").back(), "exit ball");
+}
+
+// While every body sleeps the step looks at no pair at all; a body woken from
+// outside the layer (straight through Box2D) still resumes its pair's stays.
+TEST_F(ContactTest, ABodyWokenThroughBox2DResumesStaysOfAnAllAsleepWorld) {
+    Log(Floor());
+    Object& low = Ball("low", {0.0f, 0.5f});
+    Object& high = Ball("high", {0.0f, 1.5f});
+    Log(low);
+    Log(high);
+    Steps(200);
+    ASSERT_FALSE(Body(low).IsAwake());
+    ASSERT_FALSE(Body(high).IsAwake());
+    const std::size_t asleep = LogOf("high").size();
+    Steps(10);
+    ASSERT_EQ(LogOf("high").size(), asleep);
+
+    b2Body* box2d = nullptr;
+    for (b2Body* b = PhysicsWorld::Current().Box2D().GetBodyList(); b != nullptr; b = b->GetNext()) {
+        if (b->GetUserData().pointer == reinterpret_cast<std::uintptr_t>(&Body(high))) box2d = b;
+    }
+    ASSERT_NE(box2d, nullptr);
+    box2d->SetAwake(true);
+    Steps(3);
+    EXPECT_EQ(LogOf("high").size(), asleep + 3);
+    EXPECT_EQ(LogOf("high").back(), "stay low");
 }
 
 // Each kind goes only to components that handle it; stays are not even
