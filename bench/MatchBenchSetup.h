@@ -41,4 +41,14 @@ inline void PrepareBenchMatch(Scene& scene) {
     PrepareBenchMatch(scene, [] {});
 }
 
+// Undoes PrepareBenchMatch once the benchmark is done with its match.
+inline void EndBenchMatch(Scene& scene) {
+    scene.Clear();
+    Timers::CancelAll();
+    Input::Reset();
+    Scene::SetCurrent(nullptr);
+    Prefs::UseMemory();
+    GameStart::first = false;
+}
+
 } // namespace lumora::bench

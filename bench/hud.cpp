@@ -45,12 +45,7 @@ public:
         m_Scene.Frame(kFrame);
     }
     ~HudMatch() {
-        m_Scene.Clear();
-        Timers::CancelAll();
-        Input::Reset();
-        Scene::SetCurrent(nullptr);
-        Prefs::UseMemory();
-        GameStart::first = false;
+        bench::EndBenchMatch(m_Scene);
         Log::SetEnabled(true);
     }
     HudMatch(const HudMatch&) = delete;

@@ -104,12 +104,7 @@ public:
         }
     }
     ~MatchBoard() {
-        m_Scene.Clear();
-        Timers::CancelAll();
-        Input::Reset();
-        Scene::SetCurrent(nullptr);
-        Prefs::UseMemory();
-        GameStart::first = false;
+        bench::EndBenchMatch(m_Scene);
         Services::SetClock(std::make_shared<SystemClock>());
     }
     MatchBoard(const MatchBoard&) = delete;

@@ -67,12 +67,7 @@ public:
         Frame();
     }
     ~PopupMatch() {
-        m_Scene.Clear();
-        Timers::CancelAll();
-        Input::Reset();
-        Scene::SetCurrent(nullptr);
-        Prefs::UseMemory();
-        GameStart::first = false;
+        bench::EndBenchMatch(m_Scene);
         Fonts::SetProvider(nullptr);
     }
     PopupMatch(const PopupMatch&) = delete;

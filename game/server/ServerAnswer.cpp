@@ -179,14 +179,14 @@ Decoded<RewardRefusal> DecodeRewardRefusal(const std::string_view text) {
         result.error = "\"code\": " + result.error;
         return result;
     }
-    const auto message = json->find("message");
-    if (message != json->end() && !message->is_null() && !Json::FromValue(*message, refusal.message, result.error)) {
-        result.error = "\"message\": " + result.error;
-        return result;
-    }
-    const auto stamp = json->find("exception_data");
-    if (stamp != json->end() && !stamp->is_null() && !Json::FromValue(*stamp, refusal.exception_data, result.error)) {
-        result.error = "\"exception_data\": " + result.error;
+    // Optional keys: absent or null keep the default; any other value must read as the field.
+    const auto readOptional = [&](const char* key, auto& out) {
+        const auto value = json->find(key);
+        if (value == json->end() || value->is_null() || Json::FromValue(*value, out, result.error)) return true;
+        result.error = "\"" + std::string(key) + "\": " + result.error;
+        return false;
+    };
+    if (!readOptional("message", refusal.message) || !readOptional("exception_data", refusal.exception_data)) {
         return result;
     }
     result.record = std::move(refusal);
