@@ -22,6 +22,15 @@ struct FakeNativeState {
     bool ready = false;
     std::vector<std::string> calls; // one line per call: name and arguments joined by '|'
     int cloudParamReads = 0;
+
+    // The recorded calls that start with prefix, in order.
+    [[nodiscard]] std::vector<std::string> CallsStartingWith(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const std::string& call : calls) {
+            if (call.rfind(prefix, 0) == 0) found.push_back(call);
+        }
+        return found;
+    }
 };
 
 class FakeNativeBridge final : public INativeBridge {

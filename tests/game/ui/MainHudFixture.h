@@ -96,11 +96,7 @@ protected:
         return std::find(open.begin(), open.end(), popup) != open.end();
     }
     [[nodiscard]] std::vector<std::string> Calls(const std::string& prefix) const {
-        std::vector<std::string> found;
-        for (const std::string& call : sdk.state->calls) {
-            if (call.rfind(prefix, 0) == 0) found.push_back(call);
-        }
-        return found;
+        return sdk.state->CallsStartingWith(prefix);
     }
 
     FakeNativeSdk sdk;

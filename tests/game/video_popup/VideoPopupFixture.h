@@ -91,11 +91,7 @@ protected:
 
     // Recorded bridge calls that start with prefix.
     [[nodiscard]] std::vector<std::string> Calls(const std::string& prefix) const {
-        std::vector<std::string> found;
-        for (const std::string& call : sdk.state->calls) {
-            if (call.rfind(prefix, 0) == 0) found.push_back(call);
-        }
-        return found;
+        return sdk.state->CallsStartingWith(prefix);
     }
     // Analytics reports (Finder events) whose text contains every piece.
     [[nodiscard]] int Reports(const std::vector<std::string>& pieces) const {
