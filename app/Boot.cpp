@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 
+#include <iostream>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -13,12 +14,23 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
+#include "app/DataFolderLock.h"
 #include "app/MediaTestScene.h"
 #include "app/MoneyShowcaseScene.h"
 #include "app/PicturePainting.h"
 #include "app/Registration.h"
 
 namespace lumora::app {
+
+int HoldDataFolder(const Options& options, DataFolderLock& lock) {
+    if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
+    const auto dataDir = Paths::EnsureDataDir();
+    if (!dataDir) return 0; // BootEngine says why
+    std::string error;
+    if (lock.Take(*dataDir, error)) return 0;
+    std::cerr << "lumora: " << error << '\n';
+    return kExitDataFolderInUse;
+}
 
 bool BootEngine(const Options& options, Scene& scene, std::string& error) {
     Scene::SetCurrent(&scene);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Boot.h"
+#include "app/DataFolderLock.h"
 #include "app/Drawing.h"
 #include "app/SdkHosting.h"
 #include "app/scenario/SdkScenario.h"
@@ -56,6 +57,8 @@ int RunHeadless(const Options& options) {
     std::string error;
     if (!runner.Load(std::move(script), error)) return Fail(options.script + ": " + error);
 
+    DataFolderLock folder;
+    if (const int status = HoldDataFolder(options, folder); status != 0) return status;
     Scene scene;
     if (!BootEngine(options, scene, error)) return Fail(error);
 
