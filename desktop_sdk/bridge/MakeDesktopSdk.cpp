@@ -17,6 +17,7 @@ std::shared_ptr<DesktopSdk> MakeDesktopSdk(const std::string& dataDir, const std
     DesktopSettings settings = DesktopSettings::Load(settingsPath, ownFile, error);
     if (!error.empty()) Log::Error(error);
     else Log::Info("desktop SDK settings: " + settingsPath);
+    for (const std::string& problem : settings.Problems()) Log::Error(problem);
 
     const nlohmann::json serverSettings = settings.Values().value("server", nlohmann::json::object());
     auto sdk = std::make_shared<DesktopSdk>(std::move(settings), dataDir + "/" + kAnalyticsFileName, seed);
