@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "desktop_sdk/server/Account.h"
 #include "desktop_sdk/server/GoodsCatalogue.h"
@@ -87,10 +88,15 @@ struct RewardServer::Impl {
     ServerRandom random;
     std::string openError;
 
+    // Lines already said: a later change of the settings names only what is newly wrong.
+    std::set<std::string> saidSettingsErrors;
+
     void ApplySettings(const nlohmann::json& json) {
         std::vector<std::string> errors;
         settings = ReadServerSettings(json, errors);
-        for (const std::string& line : errors) Log::Error(line);
+        for (const std::string& line : errors) {
+            if (saidSettingsErrors.insert(line).second) Log::Error(line);
+        }
     }
 };
 

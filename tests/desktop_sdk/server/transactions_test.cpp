@@ -121,10 +121,26 @@ TEST_F(ServerTest, AnEmptyDatabaseFileIsSaidToStartANewAccount) {
     EXPECT_EQ(Ask("queryUserInfo", {{"scene", "s"}})["coin"], 5);
 }
 
+TEST_F(ServerTest, EachBadSettingIsSaidOnceHoweverOftenTheSettingsChange) {
+    const LogCapture log;
+    m_Server->SetSettings({{"decimals", 9}});
+    m_Server->SetSettings({{"decimals", 9}, {"symbol", 1}});
+    m_Server->SetSettings({{"decimals", 9}, {"symbol", 1}, {"initial_coin", 3}});
+    const auto said = [&log](const char* const key) {
+        return std::count_if(log.errors.begin(), log.errors.end(),
+                             [key](const std::string& line) { return line.find(key) != std::string::npos; });
+    };
+    EXPECT_EQ(said("\"decimals\""), 1);
+    EXPECT_EQ(said("\"symbol\""), 1);
+    EXPECT_EQ(log.errors.size(), 2U);
+}
+
 TEST_F(ServerTest, AnUnusableDatabaseAnswersErrorsAndNeverCrashes) {
     std::string error;
+    const LogCapture log;
     desktop::RewardServer server((m_Folder / "no" / "such" / "folder" / "x.db").string(), Json::object(), error);
     EXPECT_FALSE(error.empty());
+    EXPECT_EQ(log.errors.size(), 1U) << "said once";
     const desktop::ServerAnswer answer = server.Handle({"queryUserInfo", {{"scene", "s"}}});
     EXPECT_EQ(answer.callback, "queryUserInfo_Finish");
     EXPECT_TRUE(IsError(Json::parse(answer.text)));
