@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "platform/jni/JniThread.h"
 
 namespace lumora::desktop {
 namespace {
@@ -42,6 +44,19 @@ jint JNICALL PrintHook(FILE* /*stream*/, const char* format, va_list args) {
     return written;
 }
 
+// At exit, before the libraries' static objects go (libjvm's among them): the
+// JVM's own threads would otherwise go on reading them while they are freed.
+// Bridge objects released later find no JVM and do nothing.
+void StopAtExit() {
+    Jvm& jvm = State();
+    const std::lock_guard lock(jvm.mutex);
+    if (!jvm.vm) return;
+    jni::JniThread::SetVm(nullptr);
+    jvm.vm->DestroyJavaVM();
+    jvm.vm = nullptr;
+    jvm.creatorEnv = nullptr;
+}
+
 bool Create(Jvm& jvm, const std::string& classPath, const std::vector<std::string>& extra) {
     void* const library = dlopen(LUMORA_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
     if (!library) {
@@ -73,6 +88,7 @@ bool Create(Jvm& jvm, const std::string& classPath, const std::vector<std::strin
         return false;
     }
     jvm.creatorEnv = static_cast<JNIEnv*>(env);
+    std::atexit(&StopAtExit);
     return true;
 }
 
