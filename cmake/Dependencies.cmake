@@ -17,3 +17,14 @@ endif()
 if(LUMORA_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# The JNI bridge runs on Debian's JDK (openjdk-17-jdk-headless): javac builds
+# the desktop's Java classes, libjvm starts the in-process JVM. FindJNI of this
+# CMake does not know the JDK 17 folder, so it is taken from javac itself.
+find_package(Java 17 COMPONENTS Development REQUIRED)
+if(NOT DEFINED JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
+  file(REAL_PATH "${Java_JAVAC_EXECUTABLE}" lumora_javac)
+  cmake_path(GET lumora_javac PARENT_PATH lumora_java_bin)
+  cmake_path(GET lumora_java_bin PARENT_PATH JAVA_HOME)
+endif()
+find_package(JNI REQUIRED COMPONENTS JVM)
+include(UseJava)
