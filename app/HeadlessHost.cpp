@@ -21,7 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "game/data/WrapperRegistry.h"
-#include "game/sdk/VelquinInitializeSettings.h"
+#include "game/scenes/VelquinInitializeSettings.h"
 
 namespace lumora::app {
 namespace {
@@ -32,6 +32,22 @@ constexpr long kFramesWithoutScript = 3600;
 int Fail(const std::string& error) {
     std::cerr << "lumora: " << error << '\n';
     return 2;
+}
+
+// Says how each screenshot written since the last call ended; false when one could not be written.
+bool ReportScreenshots(FrameDrawer* const drawer, std::string& error) {
+    if (drawer == nullptr) return true;
+    bool allWritten = true;
+    for (const FrameDrawer::Finished& shot : drawer->TakeFinished()) {
+        if (shot.error.empty()) {
+            Log::Info("screenshot written: " + shot.path);
+            continue;
+        }
+        Log::Error("screenshot: " + shot.error);
+        if (allWritten) error = "screenshot: " + shot.error;
+        allWritten = false;
+    }
+    return allWritten;
 }
 
 } // namespace
@@ -84,8 +100,7 @@ int RunHeadless(const Options& options) {
             if (shotError.empty()) shotError = "drawing failed";
             return false;
         }
-        Log::Info("screenshot written: " + path.string());
-        return true;
+        return true; // said once written (ReportScreenshots)
     });
 
     auto clock = std::dynamic_pointer_cast<ManualClock>(Services::SharedClock());
@@ -118,7 +133,13 @@ int RunHeadless(const Options& options) {
         }
         // Headless, a frame is done once updated (and drawn, when it is drawn at all).
         stats.FramePresented();
+        if (!ReportScreenshots(drawer.get(), error)) {
+            status = Fail(error);
+            break;
+        }
     }
+    if (drawer) drawer->WaitForAll();
+    if (!ReportScreenshots(drawer.get(), error) && status == 0) status = Fail(error);
     sdk.Stop();
     Shutdown(scene);
     if (timing != nullptr) std::cerr << stats.Report();

@@ -67,7 +67,8 @@ void DesktopSdk::Send(const std::string& method, const std::string& text) {
     sent["method"] = method;
     sent["text"] = text;
     m_Sent.Push(sent);
-    NativeMessageQueue::Post(kReceiver, method, text);
+    if (m_MessageSink) m_MessageSink(kReceiver, method, text);
+    else NativeMessageQueue::Post(kReceiver, method, text);
 }
 
 nlohmann::json DesktopSdk::TakeSent() { return m_Sent.Take(); }

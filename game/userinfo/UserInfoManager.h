@@ -19,6 +19,7 @@
 #include "game/server/RewardRecords.h"
 #include "game/server/UserRecords.h"
 #include "game/server/WithdrawalRecords.h"
+#include "game/userinfo/IRewardDialog.h"
 
 namespace lumora {
 
@@ -36,6 +37,13 @@ public:
     [[nodiscard]] static UserInfoManager& Instance();
     // The live manager, without making one.
     [[nodiscard]] static UserInfoManager* Existing();
+
+    // Raised when a user record has been read and applied (the loading
+    // popup waits for the first one).
+    [[nodiscard]] static Event<>& UserRecordAppliedAction();
+    // The reward dialog that the reward and verdict answers drive; the game
+    // installs it (none: those answers leave the screen alone).
+    static void SetRewardDialog(IRewardDialog* dialog);
 
     // The chest window type that the online chest interval reads.
     static inline EuBoxTimeType boxTimeType = EuBoxTimeType::normal;

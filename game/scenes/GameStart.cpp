@@ -1,0 +1,31 @@
+#include "game/scenes/GameStart.h"
+
+#include "game/data/GameDataMgr.h"
+#include "game/fruit/GameManager.h"
+#include "game/popups/core/PopManager.h"
+#include "game/data/ExchangeData.h"
+#include "game/scenes/LaunchPreparation.h"
+#include "game/userinfo/UserInfoManager.h"
+
+namespace lumora {
+
+void GameStart::Awake() {
+    if (!first) {
+        first = true;
+        GameDataManager::Instance().GameDataAwake();
+        ExchangeData::Instance().ExchangeDataAwake();
+        PopManager::Instance().DataAwake();
+        PopManager::Instance().Show(PopType::LoadingPopUp, {});
+        LaunchPreparation::PrepareDuringLoading(*this);
+    }
+    GameManager::Instance().Awake(*this);
+    UserInfoManager::Instance().AddUserInfoEvent();
+}
+
+void GameStart::Start() { GameManager::Instance().Start(); }
+
+void GameStart::Update() { GameManager::Instance().Update(); }
+
+void GameStart::OnDestroy() { GameManager::Instance().Destroy(); }
+
+} // namespace lumora
