@@ -17,7 +17,10 @@
 #include "game/popups/settings/SettingPopUPView.h"
 #include "game/popups/video/RewardPictures.h"
 #include "game/popups/video/VideoPopUP.h"
+#include "game/popups/slot/LuckTimeResult.h"
+#include "game/popups/withdrawal/PayTheod.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
+#include "game/popups/withdrawal/WithdrawalPictures.h"
 
 namespace lumora {
 
@@ -25,6 +28,7 @@ void RegisterPopupComponents() {
     PopupPictures::Register();
     RewardPictures::Register();
     LoadingPictures::Register();
+    WithdrawalPictures::Register();
     const auto noProperties = [](auto&, const nlohmann::json&, const TemplateContext&) {};
     ComponentRegistry::Register<PopupView>("PopupView", noProperties);
     ComponentRegistry::Register<GameOverPopUp>("GameOverPopUp", noProperties);
@@ -40,6 +44,8 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<PremPopUPSuccess>("PremPopUPSuccess", noProperties);
     ComponentRegistry::Register<LoadingPopUp>("LoadingPopUp", noProperties);
     ComponentRegistry::Register<PopLoadingView>("PopLoadingView", noProperties);
+    ComponentRegistry::Register<LuckTimeResult>("LuckTimeResult", noProperties);
+    ComponentRegistry::Register<PayTheod>("PayTheod", noProperties);
     GameOverPopUp::RegisterKind();
     LoadingPopUp::RegisterKind();
     PopLoadingView::RegisterKind();
@@ -51,6 +57,7 @@ void RegisterPopupComponents() {
     DevPanel_AdNative::RegisterKind();
     StarReviewPopup::RegisterKind();
     SettingPopUPView::RegisterKind();
+    LuckTimeResult::RegisterKind();
 }
 
 } // namespace lumora
