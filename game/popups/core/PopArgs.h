@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/popups/PopData.h"
+#include "game/popups/core/PopData.h"
 
 namespace lumora {
 
