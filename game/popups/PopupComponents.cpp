@@ -20,7 +20,11 @@
 #include "game/popups/slot/LuckTimeResult.h"
 #include "game/popups/withdrawal/PayTheod.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
+#include "game/popups/withdrawal/WithdrawTipPopUpView.h"
+#include "game/popups/withdrawal/WithdrawalMain.h"
 #include "game/popups/withdrawal/WithdrawalPictures.h"
+#include "game/popups/withdrawal/WithdrawalProgressCard.h"
+#include "game/popups/withdrawal/WithdrawalTag.h"
 
 namespace lumora {
 
@@ -46,6 +50,10 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<PopLoadingView>("PopLoadingView", noProperties);
     ComponentRegistry::Register<LuckTimeResult>("LuckTimeResult", noProperties);
     ComponentRegistry::Register<PayTheod>("PayTheod", noProperties);
+    ComponentRegistry::Register<WithdrawalMain>("WithdrawalMain", noProperties);
+    ComponentRegistry::Register<WithdrawalTag>("WithdrawalTag", noProperties);
+    ComponentRegistry::Register<WithdrawTipPopUpView>("WithdrawTipPopUpView", noProperties);
+    ComponentRegistry::Register<WithdrawalProgressCard>("WithdrawalProgressCard", noProperties);
     GameOverPopUp::RegisterKind();
     LoadingPopUp::RegisterKind();
     PopLoadingView::RegisterKind();
@@ -58,6 +66,9 @@ void RegisterPopupComponents() {
     StarReviewPopup::RegisterKind();
     SettingPopUPView::RegisterKind();
     LuckTimeResult::RegisterKind();
+    WithdrawalMain::RegisterKind();
+    WithdrawalTag::RegisterKind();
+    WithdrawTipPopUpView::RegisterKind();
 }
 
 } // namespace lumora
