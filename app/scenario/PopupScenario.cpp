@@ -13,9 +13,6 @@
 
 namespace lumora::app {
 
-namespace {
-
-// The view of the popup opened last that is still on screen.
 Object* TopPopupView(std::string& error) {
     const PopManager* manager = PopManager::Existing();
     if (manager == nullptr || manager->PopNames().empty() || !Scene::HasCurrent()) {
@@ -31,6 +28,8 @@ Object* TopPopupView(std::string& error) {
     error = "the top popup " + manager->PopNames().back() + " has no view on screen";
     return nullptr;
 }
+
+namespace {
 
 template <typename T>
 T* TopPopupPart(const nlohmann::json& line, std::string& error) {
@@ -62,6 +61,8 @@ void RegisterPopupScenario(ScenarioRunner& runner) {
     });
     runner.AddProbe("pop", [](const nlohmann::json&, nlohmann::json& value, std::string&) {
         value = {{"Pop", PopManager::Pop().Value()}, {"withdrawalMainPop", PopManager::withdrawalMainPop().Value()}};
+        std::string none;
+        if (const Object* view = TopPopupView(none)) AddFormState(*view, value);
         return true;
     });
     runner.AddAction("button", LineFields{{StringField("name", true)}, {}}, [](const ScenarioLine& line, std::string& error) {

@@ -20,7 +20,12 @@
 #include "game/popups/slot/LuckTimeResult.h"
 #include "game/popups/withdrawal/PayTheod.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
+#include "game/popups/withdrawal/DropDownExpands.h"
+#include "game/popups/withdrawal/InputFieldItem.h"
 #include "game/popups/withdrawal/WithdrawTipPopUpView.h"
+#include "game/popups/withdrawal/WithdrawalPIX.h"
+#include "game/popups/withdrawal/WithdrawalPhone.h"
+#include "game/popups/withdrawal/WithdrawalamazonPhone.h"
 #include "game/popups/withdrawal/WithdrawalMain.h"
 #include "game/popups/withdrawal/WithdrawalPictures.h"
 #include "game/popups/withdrawal/WithdrawalProgressCard.h"
@@ -60,6 +65,14 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<WithdrawalTag>("WithdrawalTag", noProperties);
     ComponentRegistry::Register<WithdrawTipPopUpView>("WithdrawTipPopUpView", noProperties);
     ComponentRegistry::Register<WithdrawalProgressCard>("WithdrawalProgressCard", noProperties);
+    ComponentRegistry::Register<WithdrawalPhone>("WithdrawalPhone", noProperties);
+    ComponentRegistry::Register<WithdrawalPIX>("WithdrawalPIX", noProperties);
+    ComponentRegistry::Register<WithdrawalamazonPhone>("WithdrawalamazonPhone", noProperties);
+    ComponentRegistry::Register<DropDownExpands>("DropDownExpands", noProperties);
+    ComponentRegistry::Register<InputFieldItem>("InputFieldItem", [](InputFieldItem& item, const nlohmann::json& p,
+                                                                     const TemplateContext&) {
+        item.m_InputType = p.value("inputType", std::string("text")) == "select" ? InputType::select : InputType::text;
+    });
     GameOverPopUp::RegisterKind();
     LoadingPopUp::RegisterKind();
     PopLoadingView::RegisterKind();
@@ -75,6 +88,9 @@ void RegisterPopupComponents() {
     WithdrawalMain::RegisterKind();
     WithdrawalTag::RegisterKind();
     WithdrawTipPopUpView::RegisterKind();
+    WithdrawalPhone::RegisterKind();
+    WithdrawalPIX::RegisterKind();
+    WithdrawalamazonPhone::RegisterKind();
 }
 
 } // namespace lumora

@@ -84,9 +84,7 @@ void WithdrawalTag::Awake() {
 void WithdrawalTag::SetData() {
     SetTagImage();
     SetImage();
-    if (Object* claim = m_CliamButton.Get()) {
-        if (auto* button = claim->GetComponent<Button>()) button->SetInteractable(coinALL && LiuLianALL && DayALL);
-    }
+    view::SetInteractable(m_CliamButton, coinALL && LiuLianALL && DayALL);
 }
 
 void WithdrawalTag::SetTagImage() {
