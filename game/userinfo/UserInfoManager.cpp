@@ -122,10 +122,13 @@ void UserInfoManager::Awake() {
 void UserInfoManager::OnDestroy() {
     for (const auto& [event, token] : m_Subscriptions) event->Unsubscribe(token);
     m_Subscriptions.clear();
+    m_RefrahSubscribed = false;
     if (Known().Get() == this) Known().Reset();
 }
 
 void UserInfoManager::AddUserInfoEvent() {
+    if (m_RefrahSubscribed) return;
+    m_RefrahSubscribed = true;
     Subscribe(VelquinAdverManager::OnRefrahFinishAction(), &UserInfoManager::OnRefrah);
     Log::Info("OnRefrah              VelquinAdverManager.OnRefrahFinishAction += OnRefrah;");
 }

@@ -52,7 +52,9 @@ public:
     void OnDestroy() override;
     [[nodiscard]] bool WantsUpdate() const override { return false; }
 
-    // Subscribes OnRefrah to the user-info answers; once per match scene.
+    // Subscribes OnRefrah to the user-info answers. Every match scene asks, but
+    // the manager outlives them: a second subscription would handle (and toast)
+    // every answer once more per reload, so only the first one counts.
     void AddUserInfoEvent();
     // The SDK is ready: reload the SDK-side tables.
     void Init();
@@ -110,6 +112,7 @@ private:
     bool newflag = false;
     // Kept so that tearing down unsubscribes through the events themselves.
     std::vector<Subscription> m_Subscriptions;
+    bool m_RefrahSubscribed = false;
 };
 
 } // namespace lumora
