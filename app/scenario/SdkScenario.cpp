@@ -67,7 +67,7 @@ void RegisterSdkScenario(ScenarioRunner& runner, SdkSource source) {
     const LineFields nativeFields{{StringField("method", true), ArrayField("args", false)}, {}};
     const LineFields sdkFields{{StringField("method", true), StringField("text", false)}, {}};
     const LineFields configFields{{StringField("key", true), AnyField("value", true)}, {}};
-    const LineFields advertFields{{StringField("end", true, {"earned", "skipped"})}, {}};
+    const LineFields advertFields{{StringField("end", true, {"earned", "skipped"}), BooleanField("if_shown", false)}, {}};
     const LineFields faultFields{{StringField("kind", true, {"error", "no_answer", "delay", "refuse_1029", "refuse_1030",
                                                          "no_network", "no_fill", "clear"}),
                               StringField("call", false), NumberField("seconds", false),
@@ -113,6 +113,8 @@ void RegisterSdkScenario(ScenarioRunner& runner, SdkSource source) {
             error = "needs \"end\": \"earned\" or \"skipped\"";
             return false;
         }
+        // A long scripted run cannot always know whether an advert came.
+        if (!sdk->Adverts().Shown() && line.body.value("if_shown", false)) return true;
         if (!sdk->Adverts().End(end == "earned")) {
             error = "no advert is on screen";
             return false;
