@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "desktop_sdk/server/RewardServer.h"
-#include "game/data/DecimalText.h"
+#include "game/base/DecimalText.h"
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/video/RewardTexts.h"
 #include "game/sdk/VelquinUtils.h"
