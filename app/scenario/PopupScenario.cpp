@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/DataBool.h"
@@ -73,6 +75,18 @@ void RegisterPopupScenario(ScenarioRunner& runner) {
             return false;
         }
         button->OnClick().Invoke();
+        return true;
+    });
+    // The screen canvases in the order they are drawn (later ones over earlier ones).
+    runner.AddProbe("canvases", LineFields{{}, {}}, [](const nlohmann::json&, nlohmann::json& value, std::string& error) {
+        if (!Scene::HasCurrent()) {
+            error = "no scene";
+            return false;
+        }
+        value = nlohmann::json::array();
+        for (const Canvas* canvas : CanvasRegistry::RootCanvases(Scene::Current())) {
+            value.push_back({{"name", canvas->GetObject().Name()}, {"order", canvas->SortingOrder()}});
+        }
         return true;
     });
     // The named label of the top popup as shown; null while it is hidden.
