@@ -1,7 +1,7 @@
 // The board never stalls: after any mix of drops, reward offers declined,
 // interstitials and popups, a fruit is held above the box again within a
 // second once nothing is on screen. The headless host stops a run whose
-// board stalls with status 3, so every scenario guards this too.
+// board stalls with status 4, so every scenario guards this too.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -13,7 +13,7 @@
 namespace lumora::test {
 namespace {
 
-constexpr int kStalled = 3;
+constexpr int kStalled = 4;
 constexpr long kSpawnFrames = 48; // 0.8 s
 
 nlohmann::json Cloud(const long at, const std::string& key, const std::string& value) {
