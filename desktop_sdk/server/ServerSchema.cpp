@@ -41,6 +41,9 @@ const std::vector<const char*>& SchemaStatements() {
         "INSERT OR IGNORE INTO order_rebates (order_id, goods_id, coins)"
         " SELECT 'goods-' || goods_id, goods_id, coins FROM rebates",
         "DELETE FROM rebates",
+        // Grants of each reward event on its last day (the event table's daily limits).
+        "CREATE TABLE IF NOT EXISTS event_grants ("
+        " event_id TEXT PRIMARY KEY NOT NULL, day INTEGER NOT NULL, count INTEGER NOT NULL) WITHOUT ROWID",
     };
     return statements;
 }
