@@ -29,6 +29,8 @@
 #include "game/popups/withdrawal/WithdrawalPictures.h"
 #include "game/popups/withdrawal/WithdrawalProgressCard.h"
 #include "game/popups/withdrawal/WithdrawalTag.h"
+#include "game/popups/withdrawal/WithdrawalHistory.h"
+#include "game/popups/withdrawal/WithdrawalSuccess.h"
 #include "game/ui/widgets/FollowUsView.h"
 
 namespace lumora {
@@ -69,6 +71,9 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<WithdrawalPIX>("WithdrawalPIX", noProperties);
     ComponentRegistry::Register<WithdrawalamazonPhone>("WithdrawalamazonPhone", noProperties);
     ComponentRegistry::Register<DropDownExpands>("DropDownExpands", noProperties);
+    ComponentRegistry::Register<WithdrawalSuccess>("WithdrawalSuccess", noProperties);
+    ComponentRegistry::Register<WithdrawalHistory>("WithdrawalHistory", noProperties);
+    ComponentRegistry::Register<HistoryItem>("HistoryItem", noProperties);
     ComponentRegistry::Register<InputFieldItem>("InputFieldItem", [](InputFieldItem& item, const nlohmann::json& p,
                                                                      const TemplateContext&) {
         item.m_InputType = p.value("inputType", std::string("text")) == "select" ? InputType::select : InputType::text;
@@ -91,6 +96,8 @@ void RegisterPopupComponents() {
     WithdrawalPhone::RegisterKind();
     WithdrawalPIX::RegisterKind();
     WithdrawalamazonPhone::RegisterKind();
+    WithdrawalSuccess::RegisterKind();
+    WithdrawalHistory::RegisterKind();
 }
 
 } // namespace lumora
