@@ -16,6 +16,8 @@
 #include "game/popups/settings/SettingPopUPView.h"
 #include "game/popups/video/RewardPictures.h"
 #include "game/popups/video/VideoPopUP.h"
+#include "game/popups/human/HumanMachineFailed.h"
+#include "game/popups/human/HumanMachineFailed_Tomorrow.h"
 #include "game/popups/slot/LuckTimeResult.h"
 #include "game/popups/withdrawal/PayTheod.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
@@ -72,6 +74,8 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<WithdrawalamazonPhone>("WithdrawalamazonPhone", noProperties);
     ComponentRegistry::Register<DropDownExpands>("DropDownExpands", noProperties);
     ComponentRegistry::Register<WithdrawalSuccess>("WithdrawalSuccess", noProperties);
+    ComponentRegistry::Register<HumanMachineFailed>("HumanMachineFailed", noProperties);
+    ComponentRegistry::Register<HumanMachineFailed_Tomorrow>("HumanMachineFailed_Tomorrow", noProperties);
     ComponentRegistry::Register<WithdrawalHistory>("WithdrawalHistory", noProperties);
     ComponentRegistry::Register<HistoryItem>("HistoryItem", noProperties);
     ComponentRegistry::Register<InputFieldItem>("InputFieldItem", [](InputFieldItem& item, const nlohmann::json& p,
@@ -97,6 +101,8 @@ void RegisterPopupComponents() {
     WithdrawalPIX::RegisterKind();
     WithdrawalamazonPhone::RegisterKind();
     WithdrawalSuccess::RegisterKind();
+    HumanMachineFailed::RegisterKind();
+    HumanMachineFailed_Tomorrow::RegisterKind();
     WithdrawalHistory::RegisterKind();
 }
 
