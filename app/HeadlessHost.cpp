@@ -5,14 +5,17 @@
 #include <memory>
 
 #include "app/Boot.h"
+#include "app/DataFolderLock.h"
 #include "app/Drawing.h"
 #include "app/SdkHosting.h"
 #include "app/scenario/SdkScenario.h"
 #include "app/scenario/GameProbes.h"
+#include "app/scenario/HeldFruitWatch.h"
 #include "app/scenario/PacingScenario.h"
 #include "app/scenario/HudScenario.h"
 #include "app/scenario/PopupScenario.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "desktop_sdk/bridge/DesktopSdk.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/sdl/SdlServices.h"
 #include "engine/core/FrameTiming.h"
@@ -31,6 +34,25 @@ constexpr long kFramesWithoutScript = 3600;
 int Fail(const std::string& error) {
     std::cerr << "lumora: " << error << '\n';
     return 2;
+}
+
+// A run whose board stalled (HeldFruitWatch) ends apart from a bad script.
+constexpr int kStalledStatus = 4;
+
+// Says how each screenshot written since the last call ended; false when one could not be written.
+bool ReportScreenshots(FrameDrawer* const drawer, std::string& error) {
+    if (drawer == nullptr) return true;
+    bool allWritten = true;
+    for (const FrameDrawer::Finished& shot : drawer->TakeFinished()) {
+        if (shot.error.empty()) {
+            Log::Info("screenshot written: " + shot.path);
+            continue;
+        }
+        Log::Error("screenshot: " + shot.error);
+        if (allWritten) error = "screenshot: " + shot.error;
+        allWritten = false;
+    }
+    return allWritten;
 }
 
 } // namespace
@@ -56,6 +78,8 @@ int RunHeadless(const Options& options) {
     std::string error;
     if (!runner.Load(std::move(script), error)) return Fail(options.script + ": " + error);
 
+    DataFolderLock folder;
+    if (const int status = HoldDataFolder(options, folder); status != 0) return status;
     Scene scene;
     if (!BootEngine(options, scene, error)) return Fail(error);
 
@@ -81,8 +105,7 @@ int RunHeadless(const Options& options) {
             if (shotError.empty()) shotError = "drawing failed";
             return false;
         }
-        Log::Info("screenshot written: " + path.string());
-        return true;
+        return true; // said once written (ReportScreenshots)
     });
 
     auto clock = std::dynamic_pointer_cast<ManualClock>(Services::SharedClock());
@@ -96,6 +119,7 @@ int RunHeadless(const Options& options) {
     const long last = options.frames >= 0 ? options.frames
                                           : (options.script.empty() ? kFramesWithoutScript : runner.LastFrame());
     int status = 0;
+    HeldFruitWatch watch;
     FrameTiming stats;
     FrameTiming* const timing = options.frameStats ? &stats : nullptr;
     for (long frame = 1; frame <= last && !Services::QuitRequested(); ++frame) {
@@ -108,6 +132,11 @@ int RunHeadless(const Options& options) {
             scene.Frame(kFrameSeconds);
         }
         sdk.AfterFrame(kFrameSeconds, false); // headless, the advert action ends adverts
+        if (!watch.AfterFrame(frame, sdk.Sdk() && sdk.Sdk()->Adverts().Shown().has_value(), error)) {
+            std::cerr << "lumora: " << error << '\n';
+            status = kStalledStatus;
+            break;
+        }
         if (clock) clock->Advance(kFrameSeconds);
         if (drawer && options.drawEvery > 0 && frame % options.drawEvery == 0) {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddDraw);
@@ -115,7 +144,13 @@ int RunHeadless(const Options& options) {
         }
         // Headless, a frame is done once updated (and drawn, when it is drawn at all).
         stats.FramePresented();
+        if (!ReportScreenshots(drawer.get(), error)) {
+            status = Fail(error);
+            break;
+        }
     }
+    if (drawer) drawer->WaitForAll();
+    if (!ReportScreenshots(drawer.get(), error) && status == 0) status = Fail(error);
     sdk.Stop();
     Shutdown(scene);
     if (timing != nullptr) std::cerr << stats.Report();

@@ -128,6 +128,7 @@ private:
     RecentLines m_Sent{"sent messages"};
     std::vector<PendingAnswer> m_Pending;
     std::uint64_t m_Order = 0;
+    int m_Inits = 0; // init calls so far
     double m_Now = 0.0;
 };
 
