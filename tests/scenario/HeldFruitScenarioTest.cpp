@@ -59,6 +59,23 @@ TEST(HeldFruitScenarioTest, ADeclineWhoseInterstitialClosesAfterThePopupBringsTh
     EXPECT_NEAR(next - kAdvertEnd, kSpawnFrames, 2) << "the stopped wait starts again in full";
 }
 
+TEST(HeldFruitScenarioTest, AReviveAskedDuringASpawnWaitPlaysOnWithTheNextFruit) {
+    constexpr long kDrop = 56;
+    constexpr long kEarned = kDrop + 80;
+    Scenario s;
+    s.SkipGuide();
+    s.Tap(kDrop, kBoxMiddleX, kBoxMiddleY);
+    s.Call(kDrop + 10, "OnGameOver"); // the next fruit's wait is running
+    s.Line({{"at", kDrop + 40}, {"do", "button"}, {"name", "m_RestartGameButton"}}); // the revive offer's video
+    s.Line({{"at", kEarned}, {"do", "advert"}, {"end", "earned"}});
+    s.ProbeEach(kEarned, kEarned + kSpawnFrames + 12, "fruits");
+    s.Probe(kEarned + kSpawnFrames + 12, "popups");
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_TRUE(r.At("popups", kEarned + kSpawnFrames + 12)["open"].empty()) << "revived";
+    EXPECT_GT(r.FirstFrame("fruits", Held, kEarned), 0) << "no fruit came after the revive";
+}
+
 // A short soak: drops across the box, offers opened during spawn waits and
 // declined (every third brings an interstitial), merge interstitials, the
 // settings popup; the host's watch fails the run on any stall.
