@@ -90,16 +90,18 @@ TEST(HeldFruitScenarioTest, ASoakOfDropsOffersAndAdvertsNeverLeavesTheBoardWitho
     s.Line(Cloud(1, "Compound_Inter_Switch", "on"));
     s.Line(Cloud(1, "Compound_X_FirstInter", "2"));
     s.Line(Cloud(1, "Compound_Inter_ByTime", "20"));
+    // No slot invitation: the soak's presses are for the offers and the settings.
+    s.Line({{"at", 0}, {"do", "sdk_config"}, {"key", "server.first_slots_score"}, {"value", 100000}});
     for (int c = 0; c < kCycles; ++c) {
         const long at = 60 + c * kCycle;
         for (long drop = at; drop < at + kCycle - 60; drop += 50 + jitter(random)) Aim(s, drop, across(random));
         const long offer = at + 10 + jitter(random);
         if (c % 4 == 3) {
             s.Line({{"at", offer}, {"do", "hud_button"}, {"name", "settings"}});
-            s.Line({{"at", offer + 90}, {"do", "button"}, {"name", "m_CloseGameButton"}});
+            s.Line({{"at", offer + 90}, {"do", "button"}, {"name", "m_CloseGameButton"}, {"if_present", true}});
         } else {
             s.Call(offer, "ShowVideoPopUP", {"Compound"});
-            s.Line({{"at", offer + 140}, {"do", "button"}, {"name", "btnClose"}});
+            s.Line({{"at", offer + 140}, {"do", "button"}, {"name", "btnClose"}, {"if_present", true}});
         }
         // Whatever advert came (declined offer, merge, timer) is ended at once or later.
         for (long end = offer + 141; end < at + kCycle; end += 70) {
