@@ -29,6 +29,9 @@ public:
     using Snapshot = std::function<nlohmann::json()>;
     using SettingsHook = std::function<void(const nlohmann::json& serverSettings)>;
     using UnixClock = std::function<double()>;
+    // Told every bridge call ("call", its arguments as the call log keeps
+    // them) and every message to the receiver ("sent", its text), as they happen.
+    using Tap = std::function<void(const char* kind, const std::string& method, const nlohmann::json& body)>;
 
     static constexpr const char* kReceiver = "VelquinAdverManager";
 
@@ -43,6 +46,8 @@ public:
     void SetServerSettingsHook(SettingsHook hook) { m_ServerSettingsHook = std::move(hook); }
     // Unix seconds for refusals (the game clock by default).
     void SetUnixClock(UnixClock clock) { m_UnixClock = std::move(clock); }
+    // One listener at a time; empty to stop.
+    void SetTap(Tap tap) { m_Tap = std::move(tap); }
 
     // --- what the bridge objects do ---
     // Every call in order, for the call log (withDraw's account fields masked).
@@ -118,6 +123,7 @@ private:
     Snapshot m_Snapshot;
     SettingsHook m_ServerSettingsHook;
     UnixClock m_UnixClock;
+    Tap m_Tap;
     RecentLines m_CallLog{"bridge calls"};
     RecentLines m_Sent{"sent messages"};
     std::vector<PendingAnswer> m_Pending;
