@@ -73,11 +73,13 @@ void BotPlayer::BeforeFrame(const long frame) {
     m_Frame = frame;
     m_Now = static_cast<double>(frame) * kFrameSeconds;
     if (ReleasePending()) return;
+    const PopManager* manager = PopManager::Existing();
+    const bool popupOpen = manager != nullptr && !manager->PopNames().empty();
+    if (popupOpen || (m_Sdk && m_Sdk->Adverts().Shown())) m_BoardIdleSince = -1.0; // the board waits for them
     if (WatchAdvert()) return;
 
     std::string why;
-    const PopManager* manager = PopManager::Existing();
-    Object* view = manager != nullptr && !manager->PopNames().empty() ? TopPopupView(why) : nullptr;
+    Object* view = popupOpen ? TopPopupView(why) : nullptr;
     if (view != nullptr) {
         OnPopup(*view, manager->PopNames().back());
         return;
@@ -85,7 +87,7 @@ void BotPlayer::BeforeFrame(const long frame) {
     m_Popup = {};
     m_StuckSince = -1.0;
     // A popup whose view is not on screen yet (or not any more): wait for it.
-    if (manager != nullptr && !manager->PopNames().empty()) return;
+    if (popupOpen) return;
     OnBoard();
 }
 
@@ -125,7 +127,7 @@ bool BotPlayer::WatchAdvert() {
 
 void BotPlayer::OnPopup(Object& view, const std::string& name) {
     if (m_Popup.view != &view || m_Popup.name != name) {
-        m_Popup = {&view, name, m_Now + Reaction(), std::nullopt, false};
+        m_Popup = {&view, name, m_Now + Reaction(), std::nullopt, false, {}};
         m_StuckSince = m_Now;
     }
     if (m_Now < m_Popup.actAt) return;
@@ -139,7 +141,7 @@ void BotPlayer::OnPopup(Object& view, const std::string& name) {
         m_Popup.choice.reset();
         m_StuckSince = m_Now;
     } else if (m_StuckSince >= 0.0 && m_Now - m_StuckSince > kStuckSeconds) {
-        Note("bot_stuck", {{"popup", name}});
+        Note("bot_stuck", {{"popup", name}, {"since", m_StuckSince}});
         m_StuckSince = -1.0;
     }
 }
@@ -151,6 +153,16 @@ void BotPlayer::OnRewardDialog(Object& view) {
     if (Shown(view, "waitServerReback") || Shown(view, "m_loadToast")) return;
     const auto ok = TapPoint(view, "btnOK");
     if (!ok) return;
+    // A refilled or still counting page is read once it has settled, as a player would.
+    const std::string page = ShownLabel(view, "cptTextOfOkBtn") + '|' + (Shown(view, "videoIcon") ? "video" : "") + '|' +
+                             ShownLabel(view, "cptTextCoin") + '|' + ShownLabel(view, "cptTextMoney");
+    if (page != m_Popup.page) {
+        m_Popup.page = page;
+        m_Popup.actAt = m_Now + Reaction();
+        m_Popup.choice.reset();
+        return;
+    }
+    if (m_Now < m_Popup.actAt) return;
     const nlohmann::ordered_json shown{{"position", VideoPopUP::s_video_position},
                                        {"coins", ShownLabel(view, "cptTextCoin")},
                                        {"cash", ShownLabel(view, "cptTextMoney")},
@@ -224,9 +236,19 @@ void BotPlayer::OnBoard() {
     }
     if (m_Now < m_NextDrop) return;
     const FruitManager* fruits = GameManager::Instance().M_FruitManager();
-    if (fruits == nullptr || fruits->stop) return;
-    const std::optional<SeenBoard> board = SeeBoard();
-    if (!board) return;
+    const std::optional<SeenBoard> board =
+        fruits != nullptr && !fruits->stop && !GameManager::Instance().GameOver() ? SeeBoard() : std::nullopt;
+    if (!board) {
+        // Nothing on screen to tap and no fruit to drop: written down once per stall.
+        if (m_BoardIdleSince < 0.0) m_BoardIdleSince = m_Now;
+        if (m_Now - m_BoardIdleSince > kStuckSeconds && !m_BoardStuckNoted) {
+            m_BoardStuckNoted = true;
+            Note("bot_stuck", {{"popup", ""}, {"since", m_BoardIdleSince}});
+        }
+        return;
+    }
+    m_BoardIdleSince = -1.0;
+    m_BoardStuckNoted = false;
     const float worldX = ChooseDropX(*board, m_Policy, m_Random);
     const float x = FrameXOf(worldX);
     Note("bot_drop", {{"x", std::round(worldX * 100.0f) / 100.0f}, {"size", board->heldType}});

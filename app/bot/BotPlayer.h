@@ -42,6 +42,7 @@ private:
         double actAt = 0.0;
         std::optional<bool> choice; // the choice made on the page shown now
         bool reviveAsked = false;
+        std::string page; // the reward dialog's page as last read
     };
 
     [[nodiscard]] double Reaction();
@@ -71,6 +72,8 @@ private:
     double m_NextDrop = 0.0;
     PopupSeen m_Popup;
     double m_StuckSince = -1.0;
+    double m_BoardIdleSince = -1.0;
+    bool m_BoardStuckNoted = false;
     // The advert on screen: whether this one is watched to its end, when its close button was seen.
     bool m_AdvertSeen = false;
     bool m_WatchAdvert = false;

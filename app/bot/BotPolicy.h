@@ -22,8 +22,8 @@ struct BotPolicy {
     double aimNoise = 0.3;      // standard deviation of the aim, world units
     double dropEvery = 1.2;     // seconds between drops
     double dropJitter = 0.4;    // up to this much more, uniformly
-    double reaction = 1.0;      // seconds before acting on a popup or a shown close button
-    double reactionJitter = 0.5;
+    double reaction = 1.5;      // seconds before acting on a popup or a shown close button
+    double reactionJitter = 1.0;
     double acceptOffer = 0.6;   // odds of taking a reward offer (watching its video)
     double watchToEnd = 0.85;   // odds of watching a rewarded video to its end rather than closing it early
     double revive = 0.5;        // odds of reviving at game over
