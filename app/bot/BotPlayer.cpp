@@ -119,7 +119,8 @@ bool BotPlayer::WatchAdvert() {
     }
     if (m_Now < m_AdvertCloseAt) return true;
     const RectF close = desktop::AdvertDesk::CloseButton(Width(), Height());
-    const bool watched = advert.Watched();
+    // Only a video is watched to an end; an interstitial is only closed.
+    const bool watched = advert.unit == desktop::AdvertUnit::Rewarded && advert.Watched();
     Note("bot_advert_close", {{"unit", UnitName(advert.unit)}, {"after", advert.elapsed}, {"watched", watched}});
     m_Sdk->Click(close.x + close.w * 0.5f, close.y + close.h * 0.5f, Width(), Height());
     return true;

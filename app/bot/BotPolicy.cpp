@@ -18,7 +18,9 @@ bool ReadNumber(const Json& value, const char* key, double low, double high, dou
     const auto found = value.find(key);
     if (found == value.end()) return true;
     if (!found->is_number() || found->get<double>() < low || found->get<double>() > high) {
-        error = std::string("\"") + key + "\" takes a number from " + Json(low).dump() + " to " + Json(high).dump();
+        std::ostringstream range;
+        range << "\"" << key << "\" takes a number from " << low << " to " << high;
+        error = range.str();
         return false;
     }
     out = found->get<double>();
@@ -88,7 +90,7 @@ std::optional<BotPolicy> BotPolicy::Load(const std::string& path, std::string& e
     std::error_code code;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, code)) in.open(path);
-    if (!in) {
+    if (!in.is_open()) {
         error = "cannot read the bot policy " + path;
         return std::nullopt;
     }
