@@ -137,7 +137,10 @@ def _matches(events):
 
 
 def session_facts(path, seed, minutes):
-    events = read_events(path)
+    return session_facts_from(read_events(path), seed, minutes)
+
+
+def session_facts_from(events, seed, minutes):
     facts = SessionFacts(seed, minutes, events)
     for event in events:
         kind, t = event.get("ev"), event.get("t", 0.0)

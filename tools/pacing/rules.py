@@ -22,6 +22,7 @@ class Failure:
 
 @dataclass
 class Check:
+    key: str
     name: str
     failures: list  # one Failure per failing session, at its first failure
 
@@ -127,26 +128,26 @@ def _no_stall(events, limits):
 
 
 RULES = [
-    ("No interstitial at launch or over the loading screen", _at_launch),
-    ("No interstitial within {min_gap:.0f} s of the last", _gap),
-    ("At most {per_30_min} interstitials in 30 minutes", _per_30),
-    ("Every interstitial closable by {closable_by:.0f} s", _closable),
-    ("Rewarded videos only after a tap", _after_tap),
-    ("No interstitial while a reward is being granted", _while_granting),
+    ("launch", "No interstitial at launch or over the loading screen", _at_launch),
+    ("gap", "No interstitial within {min_gap:.0f} s of the last", _gap),
+    ("per_30", "At most {per_30_min} interstitials in 30 minutes", _per_30),
+    ("closable", "Every interstitial closable by {closable_by:.0f} s", _closable),
+    ("tap", "Rewarded videos only after a tap", _after_tap),
+    ("granting", "No interstitial while a reward is being granted", _while_granting),
 ]
 # Not an ad network's rule, but what every check above assumes: the session was played throughout.
-PLAY_RULES = [("The match never stalls (the bot found nothing to do for 20 s)", _no_stall)]
+PLAY_RULES = [("stall", "The match never stalls (the bot found nothing to do for 20 s)", _no_stall)]
 
 
 def run_checks(sessions, limits, rules):
     checks = []
-    for title, test in rules:
+    for key, title, test in rules:
         failures = []
         for index, session in enumerate(sessions, 1):
             found = test(session.events, limits)
             if found:
                 failures.append(Failure(index, found[0], found[1]))
-        checks.append(Check(title.format(**limits.__dict__), failures))
+        checks.append(Check(key, title.format(**limits.__dict__), failures))
     return checks
 
 
