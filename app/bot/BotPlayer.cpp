@@ -96,12 +96,18 @@ void BotPlayer::BeforeFrame(const long frame) {
 bool BotPlayer::WatchAdvert() {
     const auto* shown = m_Sdk ? &m_Sdk->Adverts().Shown() : nullptr;
     if (shown == nullptr || !shown->has_value()) {
+        if (m_AdvertSeen) {
+            // Back from an advert: what is on screen now is looked at afresh.
+            m_Popup.actAt = m_Now + Reaction();
+            m_Popup.choice.reset();
+        }
         m_AdvertSeen = false;
         m_AdvertEndSeen = false;
         m_AdvertCloseAt = -1.0;
         return false;
     }
     const desktop::ShownAdvert& advert = **shown;
+    if (m_StuckSince >= 0.0) m_StuckSince = m_Now; // a popup waiting under an advert is not stuck
     if (!m_AdvertSeen) {
         m_AdvertSeen = true;
         m_WatchAdvert = advert.unit == desktop::AdvertUnit::Rewarded && m_Random.Chance(m_Policy.watchToEnd);

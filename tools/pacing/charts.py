@@ -4,6 +4,7 @@ import io
 import statistics
 
 import matplotlib
+import matplotlib.ticker
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402  (the backend is chosen first)
@@ -137,6 +138,7 @@ def matches(series):
         keys = sorted(counts)
         axes[1].bar([k + i * width for k in keys], [counts[k] for k in keys], width=width, color=colour,
                     alpha=0.7, label=label)
+    axes[1].xaxis.set_major_locator(matplotlib.ticker.MaxNLocator(integer=True))
     axes[1].set_title("Revives per match")
     axes[1].set_xlabel("revives")
     axes[1].set_ylabel("matches")
