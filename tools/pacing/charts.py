@@ -4,7 +4,6 @@ import io
 import statistics
 
 import matplotlib
-import matplotlib.ticker
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402  (the backend is chosen first)
@@ -52,7 +51,7 @@ def _band(ax, rows, colour, label):
 
 
 def adverts_per_minute(series):
-    fig, axes = plt.subplots(1, 2, figsize=(9, 3))
+    fig, axes = plt.subplots(1, 2, figsize=(11, 3.4))
     for (label, sessions, colour) in series:
         _band(axes[0], [figures.per_minute(s.interstitials, s.minutes) for s in sessions], colour, label)
         _band(axes[1], [figures.per_minute(s.rewarded, s.minutes) for s in sessions], colour, label)
@@ -65,7 +64,7 @@ def adverts_per_minute(series):
 
 
 def interstitial_gaps(series, min_gap):
-    fig, ax = plt.subplots(figsize=(9, 3))
+    fig, ax = plt.subplots(figsize=(11, 3.4))
     pooled = [(label, [g for s in sessions for g in figures.gaps(s.interstitials)], colour)
               for label, sessions, colour in series]
     if not any(values for _, values, _ in pooled):
@@ -86,7 +85,7 @@ def interstitial_gaps(series, min_gap):
 
 
 def earnings(series):
-    fig, axes = plt.subplots(1, 2, figsize=(9, 3))
+    fig, axes = plt.subplots(1, 2, figsize=(11, 3.4))
     for ax, index, title in ((axes[0], 0, "Coins per hour"), (axes[1], 1, "Cash per hour")):
         data = [[figures.earned_per_hour(s)[index] for s in sessions] for _, sessions, _ in series]
         parts = ax.boxplot(data, labels=[label for label, _, _ in series], patch_artist=True, widths=0.5)
@@ -99,7 +98,7 @@ def earnings(series):
 
 
 def first_goods(series):
-    fig, ax = plt.subplots(figsize=(9, 3))
+    fig, ax = plt.subplots(figsize=(11, 3.4))
     for label, sessions, colour in series:
         reached = sorted(s.goods_reached / 60.0 for s in sessions if s.goods_reached is not None)
         minutes = sessions[0].minutes if sessions else 0
@@ -117,7 +116,7 @@ def first_goods(series):
 
 
 def matches(series):
-    fig, axes = plt.subplots(1, 2, figsize=(9, 3))
+    fig, axes = plt.subplots(1, 2, figsize=(11, 3.4))
     ended = [(label, [(m.end - m.start) / 60.0 for s in sessions for m in s.matches if m.end is not None], colour)
              for label, sessions, colour in series]
     if any(v for _, v, _ in ended):
@@ -138,7 +137,8 @@ def matches(series):
         keys = sorted(counts)
         axes[1].bar([k + i * width for k in keys], [counts[k] for k in keys], width=width, color=colour,
                     alpha=0.7, label=label)
-    axes[1].xaxis.set_major_locator(matplotlib.ticker.MaxNLocator(integer=True))
+    revives = sorted({m.revives for _, sessions, _ in series for s in sessions for m in s.matches})
+    axes[1].set_xticks([k + 0.4 - width / 2 for k in revives], [str(k) for k in revives])
     axes[1].set_title("Revives per match")
     axes[1].set_xlabel("revives")
     axes[1].set_ylabel("matches")
@@ -146,7 +146,7 @@ def matches(series):
 
 
 def offers(series):
-    fig, ax = plt.subplots(figsize=(9, 3))
+    fig, ax = plt.subplots(figsize=(11, 3.4))
     kinds = sorted({o.position for _, sessions, _ in series for s in sessions for o in s.offers if o.decided})
     if not kinds:
         _empty(ax, "no offer was shown")

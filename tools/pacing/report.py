@@ -12,7 +12,7 @@ table { border-collapse: collapse; margin: 8px 0; font-size: 13px; }
 th, td { border: 1px solid #ccc; padding: 4px 8px; text-align: left; vertical-align: top; }
 th { background: #f2f2f2; } td.num { text-align: right; font-variant-numeric: tabular-nums; }
 .pass { color: #176b2c; font-weight: bold; } .fail { color: #b00020; font-weight: bold; }
-.note { color: #555; font-size: 12px; } .chart svg { max-width: 100%; height: auto; }
+.note { color: #555; font-size: 12px; } .chart svg { width: 100%; height: auto; }
 .series { display: inline-block; width: 12px; height: 12px; margin-right: 4px; vertical-align: middle; }
 """
 
