@@ -32,6 +32,8 @@ public:
     // Told every bridge call ("call", its arguments as the call log keeps
     // them) and every message to the receiver ("sent", its text), as they happen.
     using Tap = std::function<void(const char* kind, const std::string& method, const nlohmann::json& body)>;
+    using MessageSink =
+        std::function<void(const std::string& object, const std::string& method, const std::string& text)>;
 
     static constexpr const char* kReceiver = "VelquinAdverManager";
 
@@ -48,6 +50,9 @@ public:
     void SetUnixClock(UnixClock clock) { m_UnixClock = std::move(clock); }
     // One listener at a time; empty to stop.
     void SetTap(Tap tap) { m_Tap = std::move(tap); }
+    // Where answers go (NativeMessageQueue by default; the JNI path hands
+    // them to its Java class).
+    void SetMessageSink(MessageSink sink) { m_MessageSink = std::move(sink); }
 
     // --- what the bridge objects do ---
     // Every call in order, for the call log (withDraw's account fields masked).
@@ -124,10 +129,12 @@ private:
     SettingsHook m_ServerSettingsHook;
     UnixClock m_UnixClock;
     Tap m_Tap;
+    MessageSink m_MessageSink;
     RecentLines m_CallLog{"bridge calls"};
     RecentLines m_Sent{"sent messages"};
     std::vector<PendingAnswer> m_Pending;
     std::uint64_t m_Order = 0;
+    int m_Inits = 0; // init calls so far
     double m_Now = 0.0;
 };
 

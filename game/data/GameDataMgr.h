@@ -92,6 +92,9 @@ public:
     void GameDataAwake();
     // Start of the first match (once per process).
     void GameDataStart();
+    // Raised by the first GameDataStart before any value is touched (the
+    // popup manager's DataStart runs on it).
+    [[nodiscard]] static Event<>& GameDataStartAction();
     void SetLanguage();
     // Replaces the tables by the server's where its texts are usable.
     void UpdateJson();

@@ -38,7 +38,13 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<DevPanel_AdNative>("DevPanel_AdNative", noProperties);
     ComponentRegistry::Register<VideoPopUP>("VideoPopUP", noProperties);
     ComponentRegistry::Register<PremPopUPSuccess>("PremPopUPSuccess", noProperties);
-    ComponentRegistry::Register<LoadingPopUp>("LoadingPopUp", noProperties);
+    ComponentRegistry::Register<LoadingPopUp>("LoadingPopUp", [](LoadingPopUp& popup, const nlohmann::json& p,
+                                                                  const TemplateContext&) {
+        if (const auto timeout = p.find("loadTimeout"); timeout != p.end() && timeout->is_number() &&
+                                                         timeout->get<double>() > 0.0) {
+            popup.loadTimeout = timeout->get<float>();
+        }
+    });
     ComponentRegistry::Register<PopLoadingView>("PopLoadingView", noProperties);
     GameOverPopUp::RegisterKind();
     LoadingPopUp::RegisterKind();

@@ -48,8 +48,8 @@ FruitSpecialType SpecialFruitManager::GetSpecialType(const bool compound) {
 
 void SpecialFruitManager::DecreaseSenceNum() {
     --m_senceNum;
-    // The fragment-collected popup (ExChangeVideo, three empty actions) opens
-    // here once the popup manager exists.
+    // Still to be wired: the fragment-collected popup ExChangeVideo (three
+    // empty actions) opens here (exchange screens).
 }
 
 bool SpecialFruitManager::DrawPasses() const {
