@@ -37,6 +37,8 @@ const char* UnitName(const desktop::AdvertUnit unit) {
 }
 
 float Width() { return static_cast<float>(Screen::Width()); }
+// Seconds as the events file keeps them: milliseconds, stable across runs and short.
+double Millis(const double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
 float Height() { return static_cast<float>(Screen::Height()); }
 
 } // namespace
@@ -115,7 +117,7 @@ bool BotPlayer::WatchAdvert() {
     }
     if (!advert.Closable()) return true;
     if (m_AdvertCloseAt < 0.0) {
-        Note("advert_closable", {{"unit", UnitName(advert.unit)}, {"after", advert.elapsed}});
+        Note("advert_closable", {{"unit", UnitName(advert.unit)}, {"after", Millis(advert.elapsed)}});
         m_AdvertCloseAt = m_Now + Reaction();
     }
     if (m_WatchAdvert && !advert.Watched()) return true;
@@ -127,7 +129,7 @@ bool BotPlayer::WatchAdvert() {
     const RectF close = desktop::AdvertDesk::CloseButton(Width(), Height());
     // Only a video is watched to an end; an interstitial is only closed.
     const bool watched = advert.unit == desktop::AdvertUnit::Rewarded && advert.Watched();
-    Note("bot_advert_close", {{"unit", UnitName(advert.unit)}, {"after", advert.elapsed}, {"watched", watched}});
+    Note("bot_advert_close", {{"unit", UnitName(advert.unit)}, {"after", Millis(advert.elapsed)}, {"watched", watched}});
     m_Sdk->Click(close.x + close.w * 0.5f, close.y + close.h * 0.5f, Width(), Height());
     return true;
 }
@@ -148,7 +150,7 @@ void BotPlayer::OnPopup(Object& view, const std::string& name) {
         m_Popup.choice.reset();
         m_StuckSince = m_Now;
     } else if (m_StuckSince >= 0.0 && m_Now - m_StuckSince > kStuckSeconds) {
-        Note("bot_stuck", {{"popup", name}, {"since", m_StuckSince}});
+        Note("bot_stuck", {{"popup", name}, {"since", Millis(m_StuckSince)}});
         m_StuckSince = -1.0;
     }
 }
@@ -250,7 +252,7 @@ void BotPlayer::OnBoard() {
         if (m_BoardIdleSince < 0.0) m_BoardIdleSince = m_Now;
         if (m_Now - m_BoardIdleSince > kStuckSeconds && !m_BoardStuckNoted) {
             m_BoardStuckNoted = true;
-            Note("bot_stuck", {{"popup", ""}, {"since", m_BoardIdleSince}});
+            Note("bot_stuck", {{"popup", ""}, {"since", Millis(m_BoardIdleSince)}});
         }
         return;
     }
