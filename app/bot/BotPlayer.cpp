@@ -260,7 +260,7 @@ void BotPlayer::OnBoard() {
     m_BoardStuckNoted = false;
     const float worldX = ChooseDropX(*board, m_Policy, m_Random);
     const float x = FrameXOf(worldX);
-    Note("bot_drop", {{"x", std::round(worldX * 100.0f) / 100.0f}, {"size", board->heldType}});
+    Note("bot_drop", {{"x", std::round(static_cast<double>(worldX) * 100.0) / 100.0}, {"size", board->heldType}});
     // The middle of the screen's height lies over the box, below the HUD's top bar.
     const Vec2 at{x, Height() * 0.5f};
     Input::FeedPress(at.x, at.y);
