@@ -101,11 +101,14 @@ def _after_tap(events, limits):
 def _while_granting(events, limits):
     """Granting runs from an earned video (or a reward request) until its answer
     has come and the dialogs that show it have closed."""
-    granting, answered, open_popups = False, False, []
+    granting, answered, open_popups, reward = False, False, [], "a"
     for e in events:
         kind = e.get("ev")
-        if f.sent(e, f.REWARD_EARNED) or (kind == "call" and e.get("method") == "coinReward"):
+        if f.sent(e, f.REWARD_EARNED):
+            granting, answered, reward = True, False, "an earned video's"
+        elif kind == "call" and e.get("method") == "coinReward":
             granting, answered = True, False
+            reward = "the " + ((e.get("args") or {}).get("eventId") or "coin")
         elif f.sent(e, "coinReward_Finish"):
             answered = True
         elif kind == "popup_open":
@@ -113,7 +116,7 @@ def _while_granting(events, limits):
         elif kind == "popup_close" and e.get("name") in open_popups:
             open_popups.remove(e.get("name"))
         elif f.sent(e, f.INTERSTITIAL_OPENED) and granting:
-            return e["t"], "while a reward was being granted"
+            return e["t"], f"while {reward} reward was being granted"
         if granting and answered and not GRANT_POPUPS & set(open_popups):
             granting = False
     return None
