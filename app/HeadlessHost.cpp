@@ -13,10 +13,12 @@
 #include "app/SdkHosting.h"
 #include "app/scenario/SdkScenario.h"
 #include "app/scenario/GameProbes.h"
+#include "app/scenario/HeldFruitWatch.h"
 #include "app/scenario/PacingScenario.h"
 #include "app/scenario/HudScenario.h"
 #include "app/scenario/PopupScenario.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "desktop_sdk/bridge/DesktopSdk.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/sdl/SdlServices.h"
 #include "engine/core/FrameTiming.h"
@@ -36,6 +38,9 @@ int Fail(const std::string& error) {
     std::cerr << "lumora: " << error << '\n';
     return 2;
 }
+
+// A run whose board stalled (HeldFruitWatch) ends apart from a bad script.
+constexpr int kStalledStatus = 4;
 
 // Says how each screenshot written since the last call ended; false when one could not be written.
 bool ReportScreenshots(FrameDrawer* const drawer, std::string& error) {
@@ -134,6 +139,7 @@ int RunHeadless(const Options& options) {
     const long last = options.frames >= 0 ? options.frames
                                           : (options.script.empty() ? kFramesWithoutScript : runner.LastFrame());
     int status = 0;
+    HeldFruitWatch watch;
     FrameTiming stats;
     FrameTiming* const timing = options.frameStats ? &stats : nullptr;
     if (events) events->Write("start", {{"seed", options.seed}, {"frames", last}, {"bot", !options.bot.empty()}});
@@ -151,6 +157,11 @@ int RunHeadless(const Options& options) {
         }
         sdk.AfterFrame(kFrameSeconds, false); // headless, the advert action (or the bot's tap) ends adverts
         if (tap) tap->AfterFrame();
+        if (!watch.AfterFrame(frame, sdk.Sdk() && sdk.Sdk()->Adverts().Shown().has_value(), error)) {
+            std::cerr << "lumora: " << error << '\n';
+            status = kStalledStatus;
+            break;
+        }
         if (clock) clock->Advance(kFrameSeconds);
         if (drawer && options.drawEvery > 0 && frame % options.drawEvery == 0) {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddDraw);

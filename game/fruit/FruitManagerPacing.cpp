@@ -20,8 +20,8 @@
 #include "game/fruit/PacingMarks.h"
 #include "game/popups/core/PopFlags.h"
 #include "game/popups/core/PopManager.h"
-#include "game/sdk/VelquinUtils.h"
 #include "game/popups/core/PopupRecords.h"
+#include "game/sdk/VelquinUtils.h"
 #include "game/ui/MainUIManager.h"
 
 namespace lumora {
@@ -273,6 +273,8 @@ void FruitManager::ResumeAfterInterstitial() {
         Log::Info("FruitManager:插屏结束，仍需暂停游戏");
         return;
     }
+    // The popup that closed under the advert left its stopped spawn wait to this resume.
+    ResumeSpawnWait();
     StartAll();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "game/popups/PopupPictures.h"
+#include "game/popups/core/PopLoadingView.h"
 #include "game/popups/core/PopupView.h"
 #include "game/popups/dev/DevPanel_AdLoading.h"
 #include "game/popups/dev/DevPanel_AdNative.h"
@@ -10,14 +11,13 @@
 #include "game/popups/gameover/GameOverPopUp.h"
 #include "game/popups/loading/LoadingPictures.h"
 #include "game/popups/loading/LoadingPopUp.h"
-#include "game/popups/core/PopLoadingView.h"
 #include "game/popups/review/StarReviewPopup.h"
 #include "game/popups/review/StarRowClip.h"
-#include "game/ui/widgets/FollowUsView.h"
 #include "game/popups/settings/SettingPopUPView.h"
 #include "game/popups/video/RewardPictures.h"
 #include "game/popups/video/VideoPopUP.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
+#include "game/ui/widgets/FollowUsView.h"
 
 namespace lumora {
 

@@ -10,17 +10,17 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
 #include "game/analytics/FinderAndReyunEvent.h"
+#include "game/base/MoneyFormat.h"
 #include "game/data/DataUser.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopManager.h"
+#include "game/popups/core/PopupRecords.h"
 #include "game/sdk/VelquinAdverManager.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/server/GameInterfaceSceneConst.h"
-#include "game/popups/core/PopupRecords.h"
 #include "game/server/SDKInterfaceCallBackConst.h"
 #include "game/server/ServerAnswer.h"
-#include "game/base/MoneyFormat.h"
 
 namespace lumora {
 namespace {

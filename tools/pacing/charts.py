@@ -42,7 +42,8 @@ def _band(ax, rows, colour, label):
     if not rows:
         return
     minutes = list(range(1, len(rows[0]) + 1))
-    columns = list(zip(*rows))
+    # A minute counts the sessions still played in it.
+    columns = [[v for v in column if v is not None] or [0] for column in zip(*rows)]
     mean = [statistics.fmean(c) for c in columns]
     low = [figures.spread(c).low for c in columns]
     high = [figures.spread(c).high for c in columns]
@@ -53,8 +54,9 @@ def _band(ax, rows, colour, label):
 def adverts_per_minute(series):
     fig, axes = plt.subplots(1, 2, figsize=(11, 3.4))
     for (label, sessions, colour) in series:
-        _band(axes[0], [figures.per_minute(s.interstitials, s.minutes) for s in sessions], colour, label)
-        _band(axes[1], [figures.per_minute(s.rewarded, s.minutes) for s in sessions], colour, label)
+        rows = [figures.per_minute(s) for s in sessions]
+        _band(axes[0], [r[0] for r in rows], colour, label)
+        _band(axes[1], [r[1] for r in rows], colour, label)
     for ax, title in zip(axes, ("Interstitials per minute", "Rewarded videos per minute")):
         ax.set_title(title)
         ax.set_xlabel("minute of the session")

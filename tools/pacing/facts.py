@@ -10,6 +10,7 @@ INTERSTITIAL_CLOSED = "setInterstitialListener_onAdClosed"
 REWARDED_OPENED = "setRewardListener_onRewardedVideoAdOpened"
 REWARDED_CLOSED = "setRewardListener_onRewardedVideoAdClosed"
 REWARD_EARNED = "setRewardListener_onRewarded"
+STALLED_STATUS = 4  # the game's exit status for a board that stalled
 
 
 def read_events(path):
@@ -58,6 +59,12 @@ class Offer:
     cash: Decimal | None  # as shown (the money label, else the "≈" line)
     decided: bool         # a choice (take or decline), not a page that only collects
     grant: dict | None = None  # the server's answer that paid it, when one did
+    chain: list = field(default_factory=list)  # that grant and the doublings that followed it, in order
+
+    @property
+    def granted_in_the_end(self):
+        """Coins of the whole chain the player ended with; None without a grant."""
+        return sum(int(g.get("amount") or 0) for g in self.chain) if self.chain else None
 
 
 @dataclass
@@ -75,11 +82,17 @@ class SessionFacts:
     interstitials: list = field(default_factory=list)  # open times
     rewarded: list = field(default_factory=list)       # open times
     offers: list = field(default_factory=list)
-    grants: list = field(default_factory=list)         # (t, coinReward_Finish record)
+    grants: list = field(default_factory=list)         # (t, coinReward_Finish record, the request's doubling token)
     balances: list = field(default_factory=list)       # (t, coins, cash) from the user records
     goods_reached: float | None = None                 # first time the coins reached the next goods' target
     matches: list = field(default_factory=list)
     stalls: list = field(default_factory=list)         # (t, popup or "") the bot found nothing to do
+    ended_at: float | None = None                      # seconds played; the game may stop a stalled board early
+    stopped: bool = False                              # the game stopped the session: its board stalled
+
+    @property
+    def minutes_played(self):
+        return self.ended_at / 60.0 if self.ended_at else self.minutes
 
 
 def _record(event):
@@ -103,19 +116,31 @@ def _offer(event):
 CONFIRMING_PAGES = {"COLLECT"}
 
 
+def _chain(grants, first):
+    """The grant and every doubling after it: each doubling's request carries
+    the token of the grant before it."""
+    chain = [first]
+    by_token = {token: record for _, record, token in grants if token}
+    while chain[-1].get("random") and chain[-1]["random"] in by_token and len(chain) <= len(grants):
+        chain.append(by_token[chain[-1]["random"]])
+    return chain
+
+
 def _link_grants(offers, grants):
     """An offer taken is paid by the first grant after it (before the next offer);
     a confirming page shows the grant just before it."""
     for i, offer in enumerate(offers):
         if offer.position in CONFIRMING_PAGES:
-            before = [g for t, g in grants if t <= offer.t]
+            before = [g for t, g, _ in grants if t <= offer.t]
             offer.grant = before[-1] if before else None
+            offer.chain = [offer.grant] if offer.grant else []
             continue
         if not offer.accept:
             continue
         until = offers[i + 1].t if i + 1 < len(offers) else float("inf")
-        after = [g for t, g in grants if offer.t < t <= until]
+        after = [g for t, g, _ in grants if offer.t < t <= until]
         offer.grant = after[0] if after else None
+        offer.chain = _chain(grants, offer.grant) if offer.grant else []
 
 
 def _matches(events):
@@ -142,6 +167,7 @@ def session_facts(path, seed, minutes):
 
 def session_facts_from(events, seed, minutes):
     facts = SessionFacts(seed, minutes, events)
+    requests = []  # the doubling tokens of the reward requests not yet answered, oldest first
     for event in events:
         kind, t = event.get("ev"), event.get("t", 0.0)
         if sent(event, INTERSTITIAL_OPENED):
@@ -150,8 +176,12 @@ def session_facts_from(events, seed, minutes):
             facts.rewarded.append(t)
         elif kind in ("bot_offer", "bot_collect"):
             facts.offers.append(_offer(event))
-        elif sent(event, "coinReward_Finish") and _record(event) and "amount" in _record(event):
-            facts.grants.append((t, _record(event)))
+        elif kind == "call" and event.get("method") == "coinReward":
+            requests.append((event.get("args") or {}).get("random") or "")
+        elif sent(event, "coinReward_Finish"):
+            token = requests.pop(0) if requests else ""
+            if _record(event) and "amount" in _record(event):
+                facts.grants.append((t, _record(event), token))
         elif sent(event, "queryUserInfo_Finish") and _record(event) and "coin" in _record(event):
             record = _record(event)
             coins = int(record.get("coin") or 0)
@@ -161,6 +191,9 @@ def session_facts_from(events, seed, minutes):
                 facts.goods_reached = t
         elif kind == "bot_stuck":
             facts.stalls.append((t, event.get("popup", "")))
+        elif kind == "end":
+            facts.ended_at = t
+            facts.stopped = event.get("status") == STALLED_STATUS
     _link_grants(facts.offers, facts.grants)
     facts.matches = _matches(events)
     return facts

@@ -4,11 +4,17 @@ import statistics
 from dataclasses import dataclass
 
 
-def per_minute(times, minutes):
-    counts = [0] * max(1, int(round(minutes)))
-    for t in times:
-        counts[min(len(counts) - 1, int(t // 60))] += 1
-    return counts
+def per_minute(facts):
+    """(interstitials, rewarded videos) per minute of the planned session; None
+    for the minutes after the game stopped a stalled session."""
+    rows = []
+    for times in (facts.interstitials, facts.rewarded):
+        counts = [0] * max(1, int(round(facts.minutes)))
+        for t in times:
+            counts[min(len(counts) - 1, int(t // 60))] += 1
+        played = facts.ended_at if facts.ended_at is not None else facts.minutes * 60
+        rows.append([c if i * 60 < played else None for i, c in enumerate(counts)])
+    return rows
 
 
 def gaps(times):
@@ -16,7 +22,7 @@ def gaps(times):
 
 
 def hours(facts):
-    return facts.minutes / 60.0
+    return facts.minutes_played / 60.0
 
 
 def earned_per_hour(facts):
@@ -74,5 +80,6 @@ def summary_rows(sessions):
     add("Share of offers accepted", "%",
         [100.0 * a if (a := accepted_share(s.offers)) is not None else None for s in sessions])
     add("Drops per minute", "/min",
-        [sum(1 for e in s.events if e.get("ev") == "bot_drop") / s.minutes for s in sessions])
+        [sum(1 for e in s.events if e.get("ev") == "bot_drop") / s.minutes_played for s in sessions])
+    add("Minutes played (the game stops a session whose board stalls)", "min", [s.minutes_played for s in sessions])
     return rows

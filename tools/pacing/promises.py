@@ -50,7 +50,7 @@ class PromiseRow:
     granted_cash: list = field(default_factory=list)
     screen_rates: list = field(default_factory=list)
     server_rates: list = field(default_factory=list)
-    short_paid: int = 0             # a grant below what its offer showed
+    short_paid: int = 0             # ended with less than shown (doublings declined or skipped)
     never_payable: int = 0          # shown more than the server's chain can ever pay
     first_never_payable: tuple | None = None  # (session, t)
 
@@ -70,12 +70,14 @@ class PromiseRow:
 
     @property
     def kept(self):
-        return self.short_paid == 0 and self.never_payable == 0 and self.rates_agree is not False
+        """What was shown can be paid, at the server's rate; a player who stops
+        doubling early ends with less, which is the player's choice."""
+        return self.never_payable == 0 and self.rates_agree is not False
 
 
 def promise_rows(sessions):
     rows = {}
-    server_max = max((chain_max(g) for s in sessions for _, g in s.grants), default=None)
+    server_max = max((chain_max(g) for s in sessions for _, g, _ in s.grants), default=None)
     for index, session in enumerate(sessions, 1):
         for offer in session.offers:
             row = rows.setdefault(offer.position, PromiseRow(offer.position))
@@ -90,10 +92,10 @@ def promise_rows(sessions):
                 row.paid += 1
                 granted = int(grant.get("amount") or 0)
                 granted_cash = f.money(str(grant.get("reward_cash", "")))
-                row.granted_coins.append(granted)
+                row.granted_coins.append(offer.granted_in_the_end)
                 row.granted_cash.append(float(granted_cash) if granted_cash is not None else None)
                 row.server_rates.append(rate(granted, granted_cash))
-                if offer.coins is not None and granted < offer.coins:
+                if offer.coins is not None and offer.granted_in_the_end < offer.coins:
                     row.short_paid += 1
                 if offer.position not in f.CONFIRMING_PAGES:
                     limit = chain_max(grant)

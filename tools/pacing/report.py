@@ -74,7 +74,7 @@ def promises_table(rows):
         screen, server = r.median(r.screen_rates), r.median(r.server_rates)
         problems = []
         if r.short_paid:
-            problems.append(f"{r.short_paid} of {r.paid} paid less than shown")
+            problems.append(f"{r.short_paid} of {r.paid} ended with less than shown (doublings declined or skipped)")
         if r.never_payable:
             session, t = r.first_never_payable
             problems.append(f"{r.never_payable} shown more than the server's chain can ever pay "
@@ -88,8 +88,8 @@ def promises_table(rows):
                      _verdict(r.kept), "; ".join(problems)])
     if not body:
         return '<p class="note">No offer was shown.</p>'
-    return _table(["Offer", "Shown", "Taken", "Paid", "Coins shown", "Coins granted", "Cash shown",
-                   "Cash granted", "Screen's coins per 1 cash", "Server's coins per 1 cash", "Kept", "Why not"],
+    return _table(["Offer", "Shown", "Taken", "Paid", "Coins shown", "Coins granted in the end", "Cash shown",
+                   "Cash of the first grant", "Screen's coins per 1 cash", "Server's coins per 1 cash", "Kept", "Why not, and notes"],
                   body, numeric=range(1, 10))
 
 
@@ -130,8 +130,9 @@ def build(runs, run_info, limits, changed=None):
         parts.append(checks_table(rules.play_checks(sessions, limits), len(sessions)))
         parts.append(f"<h2>Promises kept{suffix}</h2>")
         parts.append('<p class="note">What each kind of offer showed against what the server granted for it '
-                     '(medians); a taken offer is paid by the next grant, a collect page shows the grant before '
-                     'it. The rates are coins per one unit of cash.</p>')
+                     '(medians): a taken offer is paid by the next grant and the doublings that follow it, a collect '
+                     'page shows the grant before it. Kept: nothing shown is more than the server\'s chain can pay, '
+                     'and the screen converts at the server\'s rate. The rates are coins per one unit of cash.</p>')
         parts.append(promises_table(promises.promise_rows(sessions)))
 
     parts.append("<h2>Charts</h2>")

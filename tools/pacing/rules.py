@@ -127,6 +127,8 @@ def _no_stall(events, limits):
         if e.get("ev") == "bot_stuck":
             where = e.get("popup") or "the board"
             return e.get("since", e["t"]), f"nothing to do on {where} for 20 s"
+        if e.get("ev") == "end" and e.get("status") == f.STALLED_STATUS:
+            return e["t"], "the game stopped it: no fruit held for a second with nothing on screen"
     return None
 
 
@@ -139,7 +141,8 @@ RULES = [
     ("granting", "No interstitial while a reward is being granted", _while_granting),
 ]
 # Not an ad network's rule, but what every check above assumes: the session was played throughout.
-PLAY_RULES = [("stall", "The match never stalls (the bot found nothing to do for 20 s)", _no_stall)]
+PLAY_RULES = [("stall", "The match never stalls (the game's stalled-board watch, or nothing for the bot to do for 20 s)",
+               _no_stall)]
 
 
 def run_checks(sessions, limits, rules):

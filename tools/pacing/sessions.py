@@ -6,6 +6,8 @@ import sys
 import time
 
 FRAMES_PER_MINUTE = 3600
+# The game's status for a run whose board stalled: the session ended early, the report says so.
+STALLED = 4
 
 
 class SessionFailed(Exception):
@@ -29,7 +31,7 @@ def command(binary, settings, policy, seed, minutes, folder):
 def run_one(args, folder):
     os.makedirs(folder, exist_ok=True)
     done = subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, check=False)
-    if done.returncode != 0:
+    if done.returncode not in (0, STALLED):
         raise SessionFailed(f"session in {folder} stopped with status {done.returncode}: "
                             f"{done.stderr.strip()[-400:]}")
     return os.path.join(folder, "events.jsonl")

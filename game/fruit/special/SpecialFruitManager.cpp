@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "game/data/ExchangeData.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/online/StaticOnlineParams.h"
-#include "game/data/ExchangeData.h"
 #include "game/sdk/VelquinUtils.h"
 
 namespace lumora {

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "game/popups/core/PopFlags.h"
 #include "game/popups/core/PopKinds.h"
-#include "game/popups/core/PopUp.h"
 #include "game/popups/core/PopLoadingView.h"
+#include "game/popups/core/PopUp.h"
 
 namespace lumora {
 

@@ -12,10 +12,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/base/PersistentSingleton.h"
 #include "game/popups/core/PopArgs.h"
 #include "game/popups/core/PopOther.h"
 #include "game/popups/core/PopType.h"
-#include "game/base/PersistentSingleton.h"
 
 namespace lumora {
 

@@ -1,6 +1,6 @@
 import unittest
 
-from pacing import facts, promises, rules
+from pacing import facts, figures, promises, rules
 from pacing.tests import events as ev
 
 
@@ -46,6 +46,16 @@ class AdRulesTest(unittest.TestCase):
         self.assertEqual([f.t for f in check.failures], [70])
 
 
+class StalledSessionTest(unittest.TestCase):
+    def test_a_session_the_game_stopped_fails_the_stall_check_and_counts_only_its_minutes(self):
+        stream = ev.launch() + ev.interstitial(30) + [{"t": 150.0, "ev": "end", "status": 4}]
+        s = facts.session_facts_from(stream, 1, 5.0)
+        check = rules.play_checks([s], rules.Limits())[0]
+        self.assertEqual((check.failures[0].session, check.failures[0].t), (1, 150.0))
+        self.assertEqual(figures.per_minute(s)[0], [1, 0, 0, None, None])
+        self.assertEqual(s.minutes_played, 2.5)
+
+
 class PromisesTest(unittest.TestCase):
     def test_an_offer_the_chain_can_never_pay_is_flagged_and_rates_compared(self):
         stream = [{"t": 10, "ev": "bot_offer", "position": "Compound", "coins": "+30,000", "approx": "≈R$60.00",
@@ -60,6 +70,23 @@ class PromisesTest(unittest.TestCase):
         self.assertEqual(chest.first_never_payable, (1, 10))
         self.assertFalse(chest.rates_agree, "500 coins per unit shown, 10000 paid")
         self.assertTrue(double.kept, "a declined doubling within the chain, at the server's rate")
+
+
+    def test_a_taken_offer_is_paid_by_its_grant_and_the_doublings_that_follow(self):
+        def grant(t, token):
+            record = ev.grant(t, 300, "0.03", has_next=1, double_times=3)
+            record["text"]["random"] = token
+            return record
+        stream = [{"t": 10, "ev": "bot_offer", "position": "Compound", "coins": "+1,200", "approx": "≈R$0.12",
+                   "accept": True},
+                  {"t": 29, "ev": "call", "method": "coinReward", "args": {"random": ""}}, grant(30, "t1"),
+                  {"t": 31, "ev": "call", "method": "coinReward", "args": {"random": "elsewhere"}}, grant(32, "x"),
+                  {"t": 49, "ev": "call", "method": "coinReward", "args": {"random": "t1"}}, grant(50, "t2")]
+        s = facts.session_facts_from(stream, 1, 10.0)
+        self.assertEqual(s.offers[0].granted_in_the_end, 600)
+        row = promises.promise_rows([s])[0]
+        self.assertTrue(row.kept, "1,200 is what the chain pays with every doubling, at the server's rate")
+        self.assertEqual(row.short_paid, 1, "but this player stopped after one doubling")
 
 
 if __name__ == "__main__":
