@@ -114,6 +114,8 @@ def _offer(event):
 
 # Pages that show a grant already made (the answer refilled the dialog) rather than promise one.
 CONFIRMING_PAGES = {"COLLECT"}
+# Offers of one step of a chain (a doubling shows what that one doubling pays).
+STEP_OFFERS = {"DOUBEL"}
 
 
 def _chain(grants, first):
@@ -140,7 +142,10 @@ def _link_grants(offers, grants):
         until = offers[i + 1].t if i + 1 < len(offers) else float("inf")
         after = [g for t, g, _ in grants if offer.t < t <= until]
         offer.grant = after[0] if after else None
-        offer.chain = _chain(grants, offer.grant) if offer.grant else []
+        if offer.grant is None:
+            offer.chain = []
+        else:
+            offer.chain = [offer.grant] if offer.position in STEP_OFFERS else _chain(grants, offer.grant)
 
 
 def _matches(events):
