@@ -16,9 +16,6 @@
 
 namespace lumora::app {
 
-namespace {
-
-// The view of the popup opened last that is still on screen.
 Object* TopPopupView(std::string& error) {
     const PopManager* manager = PopManager::Existing();
     if (manager == nullptr || manager->PopNames().empty() || !Scene::HasCurrent()) {
@@ -34,6 +31,8 @@ Object* TopPopupView(std::string& error) {
     error = "the top popup " + manager->PopNames().back() + " has no view on screen";
     return nullptr;
 }
+
+namespace {
 
 template <typename T>
 T* TopPopupPart(const nlohmann::json& line, std::string& error) {
