@@ -6,6 +6,9 @@
 
 #include "app/Boot.h"
 #include "app/DataFolderLock.h"
+#include "app/bot/BotPlayer.h"
+#include "app/events/EventLog.h"
+#include "app/events/EventTap.h"
 #include "app/Drawing.h"
 #include "app/SdkHosting.h"
 #include "app/scenario/SdkScenario.h"
@@ -66,6 +69,13 @@ int RunHeadless(const Options& options) {
         script = std::move(*loaded);
     }
 
+    std::optional<BotPolicy> policy;
+    if (!options.bot.empty()) {
+        std::string error;
+        policy = BotPolicy::Load(options.bot, error);
+        if (!policy) return Fail(error);
+    }
+
     // The whole script is checked before the engine starts, so a bad line
     // leaves the data folder as it was.
     ScenarioRunner runner(std::cout);
@@ -81,12 +91,22 @@ int RunHeadless(const Options& options) {
 
     DataFolderLock folder;
     if (const int status = HoldDataFolder(options, folder); status != 0) return status;
+
+    std::unique_ptr<EventLog> events;
+    if (!options.events.empty()) {
+        events = EventLog::Open(options.events, error);
+        if (!events) return Fail(error);
+    }
+
     Scene scene;
     if (!BootEngine(options, scene, error)) return Fail(error);
 
     SdlServices::Install(false); // fonts and pictures; no sound device
     HeadlessPlatform::Install();
     sdk.Start(options);
+    std::unique_ptr<EventTap> tap = events ? std::make_unique<EventTap>(*events, sdk.Sdk()) : nullptr;
+    std::unique_ptr<BotPlayer> bot =
+        policy ? std::make_unique<BotPlayer>(*policy, options.seed, sdk.Sdk(), events.get()) : nullptr;
     runner.SetWrapperWriter([](const std::string& key, const nlohmann::json& line) {
         StoredValue value;
         if (line.contains("int")) value = line["int"].get<int>();
@@ -123,7 +143,11 @@ int RunHeadless(const Options& options) {
     HeldFruitWatch watch;
     FrameTiming stats;
     FrameTiming* const timing = options.frameStats ? &stats : nullptr;
-    for (long frame = 1; frame <= last && !Services::QuitRequested(); ++frame) {
+    if (events) events->Write("start", {{"seed", options.seed}, {"frames", last}, {"bot", !options.bot.empty()}});
+    long frame = 1;
+    for (; frame <= last && !Services::QuitRequested(); ++frame) {
+        if (events) events->SetFrame(frame);
+        if (bot) bot->BeforeFrame(frame);
         if (!runner.RunFrame(frame, error)) {
             status = Fail(options.script + ": " + error);
             break;
@@ -132,7 +156,8 @@ int RunHeadless(const Options& options) {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddUpdate);
             scene.Frame(kFrameSeconds);
         }
-        sdk.AfterFrame(kFrameSeconds, false); // headless, the advert action ends adverts
+        sdk.AfterFrame(kFrameSeconds, false); // headless, the advert action (or the bot's tap) ends adverts
+        if (tap) tap->AfterFrame();
         if (!watch.AfterFrame(frame, sdk.Sdk() && sdk.Sdk()->Adverts().Shown().has_value(), error)) {
             std::cerr << "lumora: " << error << '\n';
             status = kStalledStatus;
@@ -152,6 +177,11 @@ int RunHeadless(const Options& options) {
     }
     if (drawer) drawer->WaitForAll();
     if (!ReportScreenshots(drawer.get(), error) && status == 0) status = Fail(error);
+    if (events) {
+        events->SetFrame(frame - 1);
+        events->Write("end", {{"status", status}});
+    }
+    tap.reset();
     sdk.Stop();
     Shutdown(scene);
     if (timing != nullptr) std::cerr << stats.Report();

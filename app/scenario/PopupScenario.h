@@ -27,11 +27,12 @@ namespace lumora::app {
 
 class ScenarioRunner;
 
+// The view of the popup opened last that is still on screen; null with the
+// reason when none is.
+[[nodiscard]] Object* TopPopupView(std::string& error);
+
 void RegisterPopupScenario(ScenarioRunner& runner);
 void RegisterFormScenario(ScenarioRunner& runner);
-// The view of the popup opened last that is still on screen; nullptr and
-// the reason in error when there is none.
-[[nodiscard]] Object* TopPopupView(std::string& error);
 // The text fields and dropdowns of a view on screen, as the pop probe shows them.
 void AddFormState(const Object& view, nlohmann::json& value);
 
