@@ -12,7 +12,8 @@ namespace {
 bool BoardIsLive(const bool advertShown) {
     if (advertShown || FruitManager::InterstitialOnScreen()) return false;
     const GameManager& match = GameManager::Instance();
-    if (match.M_FruitManager() == nullptr || match.GameOver() || match.GameOverRequested()) return false;
+    // The game-over popup covers the asked end; a revive plays on and is watched again.
+    if (match.M_FruitManager() == nullptr || match.GameOver()) return false;
     const GameDataManager* data = PersistentSingleton<GameDataManager>::Existing();
     if (data == nullptr || data->loadFinish.Value() != 1) return false;
     if (PopManager::Pop().Value() || PopManager::withdrawalMainPop().Value()) return false;

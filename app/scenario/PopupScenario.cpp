@@ -66,8 +66,14 @@ void RegisterPopupScenario(ScenarioRunner& runner) {
         value = {{"Pop", PopManager::Pop().Value()}, {"withdrawalMainPop", PopManager::withdrawalMainPop().Value()}};
         return true;
     });
-    runner.AddAction("button", LineFields{{StringField("name", true)}, {}}, [](const ScenarioLine& line, std::string& error) {
+    runner.AddAction("button", LineFields{{StringField("name", true), BooleanField("if_present", false)}, {}},
+                     [](const ScenarioLine& line, std::string& error) {
         Button* button = TopPopupPart<Button>(line.body, error);
+        // A long scripted run cannot always know which popup is on top.
+        if (button == nullptr && line.body.value("if_present", false)) {
+            error.clear();
+            return true;
+        }
         if (button == nullptr) return false;
         if (!button->Interactable()) {
             error = "the button " + line.body["name"].get<std::string>() + " cannot be pressed now";

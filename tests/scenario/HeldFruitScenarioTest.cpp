@@ -59,6 +59,23 @@ TEST(HeldFruitScenarioTest, ADeclineWhoseInterstitialClosesAfterThePopupBringsTh
     EXPECT_NEAR(next - kAdvertEnd, kSpawnFrames, 2) << "the stopped wait starts again in full";
 }
 
+TEST(HeldFruitScenarioTest, AReviveAskedDuringASpawnWaitPlaysOnWithTheNextFruit) {
+    constexpr long kDrop = 56;
+    constexpr long kEarned = kDrop + 80;
+    Scenario s;
+    s.SkipGuide();
+    s.Tap(kDrop, kBoxMiddleX, kBoxMiddleY);
+    s.Call(kDrop + 10, "OnGameOver"); // the next fruit's wait is running
+    s.Line({{"at", kDrop + 40}, {"do", "button"}, {"name", "m_RestartGameButton"}}); // the revive offer's video
+    s.Line({{"at", kEarned}, {"do", "advert"}, {"end", "earned"}});
+    s.ProbeEach(kEarned, kEarned + kSpawnFrames + 12, "fruits");
+    s.Probe(kEarned + kSpawnFrames + 12, "popups");
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_TRUE(r.At("popups", kEarned + kSpawnFrames + 12)["open"].empty()) << "revived";
+    EXPECT_GT(r.FirstFrame("fruits", Held, kEarned), 0) << "no fruit came after the revive";
+}
+
 // A short soak: drops across the box, offers opened during spawn waits and
 // declined (every third brings an interstitial), merge interstitials, the
 // settings popup; the host's watch fails the run on any stall.
@@ -73,16 +90,18 @@ TEST(HeldFruitScenarioTest, ASoakOfDropsOffersAndAdvertsNeverLeavesTheBoardWitho
     s.Line(Cloud(1, "Compound_Inter_Switch", "on"));
     s.Line(Cloud(1, "Compound_X_FirstInter", "2"));
     s.Line(Cloud(1, "Compound_Inter_ByTime", "20"));
+    // No slot invitation: the soak's presses are for the offers and the settings.
+    s.Line({{"at", 0}, {"do", "sdk_config"}, {"key", "server.first_slots_score"}, {"value", 100000}});
     for (int c = 0; c < kCycles; ++c) {
         const long at = 60 + c * kCycle;
         for (long drop = at; drop < at + kCycle - 60; drop += 50 + jitter(random)) Aim(s, drop, across(random));
         const long offer = at + 10 + jitter(random);
         if (c % 4 == 3) {
             s.Line({{"at", offer}, {"do", "hud_button"}, {"name", "settings"}});
-            s.Line({{"at", offer + 90}, {"do", "button"}, {"name", "m_CloseGameButton"}});
+            s.Line({{"at", offer + 90}, {"do", "button"}, {"name", "m_CloseGameButton"}, {"if_present", true}});
         } else {
             s.Call(offer, "ShowVideoPopUP", {"Compound"});
-            s.Line({{"at", offer + 140}, {"do", "button"}, {"name", "btnClose"}});
+            s.Line({{"at", offer + 140}, {"do", "button"}, {"name", "btnClose"}, {"if_present", true}});
         }
         // Whatever advert came (declined offer, merge, timer) is ended at once or later.
         for (long end = offer + 141; end < at + kCycle; end += 70) {
