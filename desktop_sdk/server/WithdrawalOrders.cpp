@@ -184,18 +184,25 @@ Reply Withdraw(const RequestContext& context, RequestArgs& args) {
     return Refused("This kind of withdrawal is not offered.");
 }
 
+// A payout reads as pending until its settable time has passed, then as paid.
+std::string ShownStatus(const RequestContext& context, const std::int64_t placedAt, const std::string& stored) {
+    return context.now < placedAt + context.settings.withdrawPaidAfter ? context.settings.withdrawPendingStatus : stored;
+}
+
 Reply WithdrawHistory(const RequestContext& context) {
     (void)LoadAccount(context);
     Statement select = context.db.Query("SELECT time_stamp, amount_mills, status FROM orders ORDER BY seq DESC");
     nlohmann::json list = nlohmann::json::array();
     while (select.Step()) {
-        list.push_back({{"time_stamp", select.Int(0)}, {"amount", Cash(context, select.Int(1))}, {"status", select.Text(2)}});
+        list.push_back({{"time_stamp", select.Int(0)},
+                        {"amount", Cash(context, select.Int(1))},
+                        {"status", ShownStatus(context, select.Int(0), select.Text(2))}});
     }
     return {{{"list", list}}};
 }
 
-nlohmann::json MaskedOrders(ServerDatabase& db) {
-    Statement select = db.Query(
+nlohmann::json MaskedOrders(const RequestContext& context) {
+    Statement select = context.db.Query(
         "SELECT order_id, goods_id, category, factory, amount_mills, time_stamp, status, draw_account, extra"
         " FROM orders ORDER BY seq");
     nlohmann::json orders = nlohmann::json::array();
@@ -207,7 +214,7 @@ nlohmann::json MaskedOrders(ServerDatabase& db) {
                           {"factory", select.Text(3)},
                           {"amount_mills", select.Int(4)},
                           {"time_stamp", select.Int(5)},
-                          {"status", select.Text(6)},
+                          {"status", ShownStatus(context, select.Int(5), select.Text(6))},
                           {"draw_account", MaskAccount(select.Text(7))},
                           {"extra", MaskForm(nlohmann::json::parse(extra.empty() ? "{}" : extra, nullptr, false))}});
     }

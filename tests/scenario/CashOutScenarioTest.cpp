@@ -43,6 +43,7 @@ void FillAndSend(Scenario& s, const long at, const std::string& key) {
 TEST(CashOutScenarioTest, AValidCpfCashesOutTheGoodsAndTheHistoryListsTheOrder) {
     Scenario s;
     OpenTheForm(s);
+    s.Line(Do(0, "sdk_config", {{"key", "server.withdraw_paid_after"}, {"value", 10}}));
     s.Probe(1, "account");
     s.Probe(20, "popups");
     s.Probe(35, "popups");
@@ -57,6 +58,8 @@ TEST(CashOutScenarioTest, AValidCpfCashesOutTheGoodsAndTheHistoryListsTheOrder) 
     s.Probe(170, "popup_text", {{"name", "DesText2"}});
     s.Probe(200, "hud");
     s.Probe(200, "account");
+    s.Line(Do(790, "native", {{"method", "queryUserInfo"}, {"args", json::array({"queryUserInfo_test"})}}));
+    s.Probe(800, "account"); // ten seconds after the order, the server asked since
     const ScenarioResult r = s.Run();
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
@@ -69,7 +72,9 @@ TEST(CashOutScenarioTest, AValidCpfCashesOutTheGoodsAndTheHistoryListsTheOrder) 
     const json orders = r.At("account", 80)["orders"];
     ASSERT_EQ(orders.size(), 1u);
     EXPECT_EQ(r.At("popups", 170)["open"].back(), "WithdrawalHistory");
-    EXPECT_EQ(r.At("popup_text", 170), "Success");
+    EXPECT_EQ(orders[0]["status"], "Pending");
+    EXPECT_EQ(r.At("popup_text", 170), "Pending");
+    EXPECT_EQ(r.At("account", 800)["orders"][0]["status"], "Success") << "paid after its time";
     EXPECT_EQ(r.At("hud", 200)["balance_coins"], "50,000") << "the HUD shows the server's balance";
 }
 
