@@ -131,8 +131,15 @@ Reply PayOut(const RequestContext& context, Account& account, const GoodsSpec& g
     return Accepted(id, "Your withdrawal of " + Cash(context, goods.payMills) + " is on its way.", rebate);
 }
 
-Reply DepositToPurse(const RequestContext& context, Account& account, const GoodsSpec& goods) {
+Reply DepositToPurse(const RequestContext& context, Account& account, const GoodsSpec& goods, const std::string& extra) {
     if (IsGiftCard(goods)) return Refused("Gift cards cannot go into the PIX purse.");
+    // A deposit from the payout form carries its PIX key: the take-out from the
+    // withdrawal screen, which has no form, pays to it.
+    FormCheck form;
+    if (!extra.empty()) {
+        form = CheckForm(context, kChannelPix, extra);
+        if (!form.problem.empty()) return Refused(form.problem);
+    }
     if (const std::string problem = ClaimProblem(context, goods, account); !problem.empty()) return Refused(problem);
     if (account.purseMills + goods.payMills > kMaxMills) return Refused("Your PIX purse is full: take it out first.");
     account.coin -= goods.coin;
@@ -140,6 +147,7 @@ Reply DepositToPurse(const RequestContext& context, Account& account, const Good
     RecordClaim(context, goods);
     const std::string id =
         Insert(context, account, {&goods, "draw2purse", kChannelPix, goods.payMills, "Deposited", "", ""});
+    if (!extra.empty()) RememberForm(context, kChannelPix, form);
     SaveAccount(context, account);
     return Accepted(id, Cash(context, goods.payMills) + " went into your PIX purse.", 0);
 }
@@ -179,7 +187,7 @@ Reply Withdraw(const RequestContext& context, RequestArgs& args) {
     if (category == "withdraw") return PayOut(context, account, *goods, factory, drawAccount, extra);
     if (category == "draw2purse") {
         if (factory != kChannelPix) return Refused("This payout channel is not offered.");
-        return DepositToPurse(context, account, *goods);
+        return DepositToPurse(context, account, *goods, extra);
     }
     return Refused("This kind of withdrawal is not offered.");
 }

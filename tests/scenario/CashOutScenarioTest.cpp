@@ -124,6 +124,47 @@ TEST(CashOutScenarioTest, ReturnedCoinsOfferTheRebateVideoAndArriveOnce) {
     EXPECT_EQ(Coins(r, 300), Coins(r, 200)) << "once";
 }
 
+TEST(CashOutScenarioTest, WithThePurseOnAPixPayoutIsDepositedAndTheFullPurseTakenOut) {
+    Scenario s;
+    s.Line(Do(0, "sdk_config", {{"key", "cloud.PixButtonShow"}, {"value", "on"}}));
+    s.Line(Do(0, "sdk_config", {{"key", "server.pix_channel_min_cash"}, {"value", "0.50"}}));
+    s.Line(Do(0, "sdk_config", {{"key", "server.pix_purse_min_cash"}, {"value", "1.00"}}));
+    OpenTheForm(s);
+    FillAndSend(s, 40, kValidCpf); // the PIX channel with the purse on: the purse opens
+    s.Probe(46, "popups");
+    s.Line(Button(48, "m_AddButton"));
+    s.Probe(80, "account");
+    s.Line(Button(82, "m_CloseButton")); // the result
+    s.Line(Do(100, "hud_button", {{"name", "cash_out"}}));
+    s.Line(Button(130, "m_PixShowButton"));
+    s.Probe(132, "popups");
+    s.Line(Button(134, "m_CliamButton")); // take out: the purse is full
+    s.Probe(180, "account");
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.At("popups", 46)["open"].back(), "WithdrawalPIX");
+    EXPECT_EQ(r.At("account", 80)["purse_cash"], "1.00");
+    EXPECT_EQ(r.At("account", 80)["orders"][0]["category"], "draw2purse");
+    EXPECT_EQ(r.At("popups", 132)["open"].back(), "WithdrawalPIX");
+    EXPECT_EQ(r.At("account", 180)["purse_cash"], "0.00");
+    EXPECT_EQ(r.At("account", 180)["orders"].back()["category"], "purse2draw");
+}
+
+TEST(CashOutScenarioTest, AChannelMinimumAboveTheGoodsShowsItsRemarkAndMovesToTheOtherChannel) {
+    Scenario s;
+    s.Line(Do(0, "sdk_config", {{"key", "server.pix_channel_min_cash"}, {"value", "5.00"}}));
+    OpenTheForm(s);
+    s.Probe(36, "popups");
+    s.Probe(36, "popup_text", {{"name", "ResultLose"}});
+    s.Line(Button(38, "m_CliamButton"));
+    s.Probe(40, "pop");
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.At("popups", 36)["open"], json::array({"WithdrawalMain", "WithdrawalPhone", "LuckTimeResult"}));
+    EXPECT_FALSE(r.At("popup_text", 36).get<std::string>().empty());
+    EXPECT_FALSE(r.At("pop", 40).contains("dropdowns")) << "the phone top-up channel has no PIX key type";
+}
+
 TEST(CashOutScenarioTest, AKilledLaunchLeavesTheOrderPlacedOrNotAndTheBalancesAgree) {
     // Killed just after Send, before and after the answer.
     for (const long killAt : {43L, 44L, 46L, 60L}) {
