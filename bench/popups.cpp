@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <any>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@
 #include "game/scenes/GameStart.h"
 #include "game/scenes/MatchScene.h"
 #include "game/sdk/NativeBridgeHost.h"
+#include "game/userinfo/UserInfoManager.h"
 
 namespace lumora {
 namespace {
@@ -99,8 +101,10 @@ double Timed(Step&& step) {
     return Milliseconds(Clock::now() - start);
 }
 
-void OpenPopup(benchmark::State& state, const PopType kind, const PopArgs& args) {
+// prepare runs once the match is up and answers the popup's arguments.
+void OpenPopupWith(benchmark::State& state, const PopType kind, const std::function<PopArgs()>& prepare) {
     PopupMatch match(state.range(0) != 0);
+    const PopArgs args = prepare();
     std::vector<double> opening;
     std::vector<double> baseline;
     for (auto _ : state) {
@@ -125,6 +129,10 @@ void OpenPopup(benchmark::State& state, const PopType kind, const PopArgs& args)
     state.counters["empty_frame_median_ms"] = Median(baseline);
 }
 
+void OpenPopup(benchmark::State& state, const PopType kind, const PopArgs& args) {
+    OpenPopupWith(state, kind, [&] { return args; });
+}
+
 void BM_OpenGameOverPopUp(benchmark::State& state) {
     OpenPopup(state, PopType::GameOverPopUp, {std::any(PopAction([] {}))});
 }
@@ -133,6 +141,42 @@ void BM_OpenStarReviewPopup(benchmark::State& state) { OpenPopup(state, PopType:
 void BM_OpenExitSure(benchmark::State& state) { OpenPopup(state, PopType::ExitSure, {}); }
 void BM_OpenDevPanel_AdLoading(benchmark::State& state) { OpenPopup(state, PopType::DevPanel_AdLoading, {}); }
 void BM_OpenDevPanel_AdNative(benchmark::State& state) { OpenPopup(state, PopType::DevPanel_AdNative, {}); }
+
+// A goods answer of `goods` coin goods and a PIX channel whose form has
+// `rows` rows (every third a key-type choice).
+std::string GoodsAnswer(const int goods, const int rows) {
+    std::string json = R"({"coin":250000,"durian":3,"active_days":4,"coin2currency":"R$25","cash":"25","symbol":"R$","goods":[)";
+    for (int i = 0; i < goods; ++i) {
+        if (i > 0) json += ",";
+        json += R"({"id":)" + std::to_string(i + 1) + R"(,"name":"R$)" + std::to_string(i + 1) +
+                R"(","enable":1,"coin":)" + std::to_string(10000 * (i + 1)) + R"(,"active_days":)" + std::to_string(i % 5) +
+                R"(,"category":")" + (i % 7 == 6 ? "draw_gift_card" : "draw_cash") + R"(","countdown":0,"pay_cash":"1"})";
+    }
+    json += R"(],"factories":{"list":[{"name":"PIX","min_draw_cash":"0","extra_line":[)";
+    for (int i = 0; i < rows; ++i) {
+        if (i > 0) json += ",";
+        const std::string field = "f" + std::to_string(i);
+        json += i % 3 == 0 ? R"({"title":"Key","list":[{"field":")" + field + R"(_type","type":"select","select":{"cpf":"CPF","phone":"Phone","email":"E-mail"},"remember":"cpf"},{"field":")" + field + R"(","type":"text","edit_hint":"Your key"}]})"
+                           : R"({"title":"Field","list":[{"field":")" + field + R"(","type":"text","edit_hint":"Type here"}]})";
+    }
+    json += R"(]}]},"pix_purse":{"on":1,"min_draw_cash":"10","purse_cash":"1","progress":"0.1","currency":"R$"}})";
+    return json;
+}
+
+void BM_OpenWithdrawalMain50Goods(benchmark::State& state) {
+    OpenPopupWith(state, PopType::WithdrawalMain, [] {
+        UserInfoManager::Instance().OnqueryGoodsFinsh(GoodsAnswer(50, 6));
+        return PopArgs{};
+    });
+}
+
+void BM_OpenWithdrawalPhone6Rows(benchmark::State& state) {
+    OpenPopupWith(state, PopType::WithdrawalPhone, [] {
+        UserInfoManager::Instance().OnqueryGoodsFinsh(GoodsAnswer(3, 6));
+        const auto goods = std::make_shared<WithDrawalGoodsData>(UserInfoManager::Instance().M_WithDrawalData()->goods[0]);
+        return PopArgs{std::any(goods)};
+    });
+}
 
 void BM_EmptyMatchFrame(benchmark::State& state) {
     PopupMatch match(state.range(0) != 0);
@@ -153,6 +197,8 @@ BENCHMARK(BM_OpenSettingPopUPView)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualT
 BENCHMARK(BM_OpenStarReviewPopup)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenExitSure)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDevPanel_AdLoading)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWithdrawalMain50Goods)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWithdrawalPhone6Rows)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDevPanel_AdNative)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 } // namespace lumora
