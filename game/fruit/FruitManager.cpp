@@ -20,6 +20,7 @@
 #include "game/fruit/board/ScoreManager.h"
 #include "game/fruit/special/SpecialFruitManager.h"
 #include "game/popups/PopFlags.h"
+#include "game/popups/unlock/UnlockFruitMgr.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/ui/MainUIManager.h"
 
@@ -292,6 +293,7 @@ void FruitManager::OnGameOver() {
     // The merge interstitial starts afresh in the next match.
     PacingMarks::ResetForNewMatch();
     StopAll();
+    UnlockFruitMgr::Instance().Clear();
 }
 
 void FruitManager::Destroy() {

@@ -20,6 +20,7 @@
 #include "game/fruit/PacingMarks.h"
 #include "game/popups/PopFlags.h"
 #include "game/popups/core/PopManager.h"
+#include "game/popups/unlock/UnlockFruitMgr.h"
 #include "game/sdk/VelquinUtils.h"
 #include "game/server/PopupRecords.h"
 #include "game/ui/MainUIManager.h"
@@ -55,9 +56,7 @@ struct DelayFlagGuard {
     ~DelayFlagGuard() { FruitManager::inDelayTime = false; }
 };
 
-// The unlock popup is not built yet: until it is, it is never open.
-// Still to be wired: UnlockFruitMgr::Instance().isOpendUi (fruit unlock progress)
-bool UnlockPopupOpen() { return false; }
+bool UnlockPopupOpen() { return UnlockFruitMgr::Instance().isOpendUi; }
 
 } // namespace
 

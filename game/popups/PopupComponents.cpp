@@ -15,6 +15,7 @@
 #include "game/popups/review/StarRowClip.h"
 #include "game/popups/settings/FollowUsView.h"
 #include "game/popups/settings/SettingPopUPView.h"
+#include "game/popups/unlock/UnlockFruitPopUP.h"
 #include "game/popups/video/RewardPictures.h"
 #include "game/popups/video/VideoPopUP.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
@@ -40,6 +41,15 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<PremPopUPSuccess>("PremPopUPSuccess", noProperties);
     ComponentRegistry::Register<LoadingPopUp>("LoadingPopUp", noProperties);
     ComponentRegistry::Register<PopLoadingView>("PopLoadingView", noProperties);
+    ComponentRegistry::Register<UnlockFruitPopUP>(
+        "UnlockFruitPopUP", [](UnlockFruitPopUP& popup, const nlohmann::json& p, const TemplateContext&) {
+            popup.fruitSprites.clear();
+            if (const auto list = p.find("fruitSprites"); list != p.end() && list->is_array()) {
+                for (const auto& name : *list) {
+                    if (name.is_string()) popup.fruitSprites.push_back(name.get<std::string>());
+                }
+            }
+        });
     GameOverPopUp::RegisterKind();
     LoadingPopUp::RegisterKind();
     PopLoadingView::RegisterKind();
@@ -51,6 +61,7 @@ void RegisterPopupComponents() {
     DevPanel_AdNative::RegisterKind();
     StarReviewPopup::RegisterKind();
     SettingPopUPView::RegisterKind();
+    UnlockFruitPopUP::RegisterKind();
 }
 
 } // namespace lumora

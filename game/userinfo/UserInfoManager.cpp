@@ -15,6 +15,7 @@
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/loading/LoadingPopUp.h"
+#include "game/popups/unlock/UnlockFruitMgr.h"
 #include "game/popups/video/VideoPopUP.h"
 #include "game/sdk/VelquinAdverManager.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
@@ -285,9 +286,7 @@ void UserInfoManager::AddPrem(const std::string& json) {
             return;
         }
     }
-    // Still to be wired: the fruit-unlock manager's isOpendUi (fruit unlock progress); until then the open
-    // unlock popup stands for it.
-    if (PopManager::Instance().IsRegistered(PopType::UnlockFruitPopUP)) {
+    if (UnlockFruitMgr::Instance().isOpendUi) {
         Log::Error("如果是打开了解锁水果的界面， 强制不让出飞金币的。");
         return;
     }
