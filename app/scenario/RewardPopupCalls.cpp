@@ -6,8 +6,8 @@
 
 #include "app/scenario/ScenarioRunner.h"
 #include "game/popups/core/PopManager.h"
-#include "game/popups/unlock/UnlockFruitMgr.h"
-#include "game/server/PopupRecords.h"
+#include "game/popups/core/PopupRecords.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "game/server/RewardRecords.h"
 #include "game/server/ServerAnswer.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/fruit/FruitTypes.h"
+#include "game/base/FruitTypes.h"
 
 namespace lumora {
 

@@ -19,8 +19,8 @@
 #include "game/fruit/board/EffectManager.h"
 #include "game/fruit/board/ScoreManager.h"
 #include "game/fruit/special/SpecialFruitManager.h"
-#include "game/popups/PopFlags.h"
-#include "game/popups/unlock/UnlockFruitMgr.h"
+#include "game/popups/core/PopFlags.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/ui/MainUIManager.h"
 
@@ -54,6 +54,8 @@ void FruitManager::Init(Object* worldTrans, Object* /*uiTrans*/, const ManagerLi
     TakeCollaborators(manager);
     StartSpawnWait();
     SubscribeHooks();
+    // The unlock manager sits below the match and pauses it through this hook.
+    UnlockFruitMgr::Instance().pauseMatch = [this] { StopAll(); };
     FindHudAnchors();
     if (FirstPrefabricatedFruitGuide()) {
         if (Resources::HasTemplate(LumoraConfig::GUIDE_FRUIT_PREFAB_PATH)) {
@@ -297,6 +299,7 @@ void FruitManager::OnGameOver() {
 }
 
 void FruitManager::Destroy() {
+    UnlockFruitMgr::Instance().pauseMatch = nullptr;
     if (Object* spawn = m_SpawnFruitPosTrans.Get()) {
         for (std::size_t i = spawn->ChildCount(); i > 0; --i) Object::Destroy(spawn->Child(i - 1));
     }

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
-#include "game/popups/unlock/UnlockFruitMgr.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "engine/core/Object.h"
 #include "engine/core/SaturatingAdd.h"
 #include "engine/core/Services.h"

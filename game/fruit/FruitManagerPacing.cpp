@@ -18,11 +18,11 @@
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameManager.h"
 #include "game/fruit/PacingMarks.h"
-#include "game/popups/PopFlags.h"
+#include "game/popups/core/PopFlags.h"
 #include "game/popups/core/PopManager.h"
-#include "game/popups/unlock/UnlockFruitMgr.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "game/sdk/VelquinUtils.h"
-#include "game/server/PopupRecords.h"
+#include "game/popups/core/PopupRecords.h"
 #include "game/ui/MainUIManager.h"
 
 namespace lumora {

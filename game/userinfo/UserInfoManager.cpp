@@ -15,15 +15,15 @@
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/loading/LoadingPopUp.h"
-#include "game/popups/unlock/UnlockFruitMgr.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "game/popups/video/VideoPopUP.h"
 #include "game/sdk/VelquinAdverManager.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/server/GameInterfaceSceneConst.h"
-#include "game/server/PopupRecords.h"
+#include "game/popups/core/PopupRecords.h"
 #include "game/server/SDKInterfaceCallBackConst.h"
 #include "game/server/ServerAnswer.h"
-#include "game/ui/money/MoneyFormat.h"
+#include "game/base/MoneyFormat.h"
 
 namespace lumora {
 namespace {

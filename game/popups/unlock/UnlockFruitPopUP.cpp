@@ -18,7 +18,7 @@
 #include "game/fruit/GameManager.h"
 #include "game/popups/core/PopKinds.h"
 #include "game/popups/core/ViewLookup.h"
-#include "game/popups/unlock/UnlockFruitMgr.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "game/popups/video/RewardTexts.h"
 #include "game/server/GameInterfaceSceneConst.h"
 #include "game/server/RewardEventIds.h"

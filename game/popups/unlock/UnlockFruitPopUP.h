@@ -13,13 +13,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Timer.h"
-#include "game/data/DecimalText.h"
+#include "game/base/DecimalText.h"
 #include "game/data/FirstTimeFlag.h"
 #include "game/popups/core/PopUp.h"
 #include "game/popups/core/PopUpClass.h"
-#include "game/server/PopupRecords.h"
+#include "game/popups/core/PopupRecords.h"
 #include "game/server/UserRecords.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 
 namespace lumora {
 
@@ -28,7 +29,7 @@ class Image;
 class Slider;
 class Text;
 
-class UnlockFruitPopUP : public PopUp, public PopUpClass<UnlockFruitPopUP> {
+class UnlockFruitPopUP : public PopUp, public PopUpClass<UnlockFruitPopUP>, public UnlockFruitPopUPArgs {
 public:
     static constexpr const char* kClassName = "UnlockFruitPopUP";
     static constexpr const char* kResourcePath = "PopUpWeb/UnlockFruitViewRp";
@@ -44,14 +45,8 @@ public:
     [[nodiscard]] static bool firstVideo();
     static void SetFirstVideo(bool value);
 
-    // Class-wide state copied from the argument record.
-    inline static std::string s_video_position;
-    inline static std::string m_random;
-    inline static bool m_collect = false;
+    // Class-wide state copied from the argument record (the rest in UnlockFruitPopUPArgs).
     inline static std::optional<PremData> m_jsonData;
-    // Revenue of the video; nothing changes them.
-    inline static double ad_value = 0.0;
-    inline static std::string ad_currency;
     inline static const std::string firstVideoStr = "firstVideo";
 
     // One picture per fruit kind, by kind (set in the template).

@@ -12,7 +12,7 @@
 #include "game/ad/VelquinAdManager.h"
 #include "game/data/GameDataMgr.h"
 #include "game/popups/core/PopManager.h"
-#include "game/popups/unlock/UnlockFruitMgr.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "game/popups/unlock/UnlockFruitPopUP.h"
 #include "game/userinfo/UserInfoManager.h"
 #include "tests/game/scenes/MatchSceneFixture.h"

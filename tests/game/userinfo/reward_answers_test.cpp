@@ -10,8 +10,8 @@
 
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/video/VideoPopUP.h"
-#include "game/server/PopupRecords.h"
-#include "game/popups/unlock/UnlockFruitMgr.h"
+#include "game/popups/core/PopupRecords.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "tests/game/sdk/LogCapture.h"
 #include "tests/game/userinfo/UserInfoFixture.h"
 

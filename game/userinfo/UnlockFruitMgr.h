@@ -4,12 +4,24 @@
 // account's unlock value is reported to the server once per launch and opens
 // the unlock popup over a paused match. Process-wide.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Timer.h"
-#include "game/fruit/FruitTypes.h"
+#include "game/base/FruitTypes.h"
 
 namespace lumora {
+
+// The unlock popup's class-wide arguments that the unlock report reads too:
+// the token and the video's revenue (the game leaves them empty and 0).
+struct UnlockFruitPopUPArgs {
+    inline static std::string s_video_position;
+    inline static std::string m_random;
+    inline static bool m_collect = false;
+    inline static double ad_value = 0.0;
+    inline static std::string ad_currency;
+};
 
 class UnlockFruitMgr {
 public:
@@ -43,6 +55,9 @@ public:
     bool isOpendUi = false;
     bool playedPipleAni = false;
     std::vector<std::int32_t> sendedAmount;
+
+    // Pauses the match under the popup; the fruit manager installs it.
+    std::function<void()> pauseMatch;
 
     // The development mode of the developer configuration (off in every
     // build): the local unlock value and minimum replace the server's.

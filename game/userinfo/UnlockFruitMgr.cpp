@@ -1,4 +1,4 @@
-#include "game/popups/unlock/UnlockFruitMgr.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 
 #include <algorithm>
 #include <any>
@@ -9,12 +9,9 @@
 #include "game/data/GameDataMgr.h"
 #include "game/data/SaveFileUnlockFruit.h"
 #include "game/data/online/StaticOnlineParams.h"
-#include "game/fruit/FruitManager.h"
-#include "game/fruit/GameManager.h"
 #include "game/popups/core/PopManager.h"
-#include "game/popups/unlock/UnlockFruitPopUP.h"
 #include "game/server/GameInterfaceSceneConst.h"
-#include "game/server/PopupRecords.h"
+#include "game/popups/core/PopupRecords.h"
 #include "game/server/RewardEventIds.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/sdk/VelquinUtils.h"
@@ -34,17 +31,15 @@ std::int32_t ServerUnlockValue() {
     return record ? record->unlock_fruit : 0;
 }
 
-void PauseMatch() {
-    if (FruitManager* fruits = GameManager::Instance().M_FruitManager()) fruits->StopAll();
-}
-
 } // namespace
 
 UnlockFruitMgr& UnlockFruitMgr::Instance() { return *Slot(); }
 
 void UnlockFruitMgr::ResetForTests() {
     Slot()->timerCompound.Cancel();
+    std::function<void()> pause = std::move(Slot()->pauseMatch); // a live match keeps its hook
     Slot() = std::make_unique<UnlockFruitMgr>();
+    Slot()->pauseMatch = std::move(pause);
 }
 
 bool UnlockFruitMgr::IsNewPlayer() const {
@@ -95,7 +90,7 @@ void UnlockFruitMgr::UnlockFinalFruit_OnEndBigFly() {
 }
 
 void UnlockFruitMgr::OpenUnlockPopup(const FruitSeriesType kind) {
-    PauseMatch();
+    if (pauseMatch) pauseMatch();
     curUnlockType = kind;
     auto data = std::make_shared<UnluckFruit_VideoPopUpShowData>();
     data->fruitType = kind;
@@ -126,8 +121,8 @@ bool UnlockFruitMgr::IsShow(const FruitSeriesType kind) {
     if (isUseLocalUnlockFruit) {
         SaveFileUnlockFruit::SetUnlockFruitByAmount(amount);
     } else {
-        VelquinCurrentcyAdSingle().UnlockFruit(RewardEventId::unlock_fruit, UnlockFruitPopUP::m_random,
-                                               UnlockFruitPopUP::ad_value, UnlockFruitPopUP::ad_currency, amount,
+        VelquinCurrentcyAdSingle().UnlockFruit(RewardEventId::unlock_fruit, UnlockFruitPopUPArgs::m_random,
+                                               UnlockFruitPopUPArgs::ad_value, UnlockFruitPopUPArgs::ad_currency, amount,
                                                GameInterfaceSceneConst::interfaceSceneCoinRewardUnlockFruitIsUnlock);
     }
     return true;
