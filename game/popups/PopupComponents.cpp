@@ -18,7 +18,10 @@
 #include "game/popups/unlock/UnlockFruitPopUP.h"
 #include "game/popups/video/RewardPictures.h"
 #include "game/popups/video/VideoPopUP.h"
+#include "game/popups/slot/LuckTimeResult.h"
+#include "game/popups/withdrawal/PayTheod.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
+#include "game/popups/withdrawal/WithdrawalPictures.h"
 
 namespace lumora {
 
@@ -26,6 +29,7 @@ void RegisterPopupComponents() {
     PopupPictures::Register();
     RewardPictures::Register();
     LoadingPictures::Register();
+    WithdrawalPictures::Register();
     const auto noProperties = [](auto&, const nlohmann::json&, const TemplateContext&) {};
     ComponentRegistry::Register<PopupView>("PopupView", noProperties);
     ComponentRegistry::Register<GameOverPopUp>("GameOverPopUp", noProperties);
@@ -50,6 +54,8 @@ void RegisterPopupComponents() {
                 }
             }
         });
+    ComponentRegistry::Register<LuckTimeResult>("LuckTimeResult", noProperties);
+    ComponentRegistry::Register<PayTheod>("PayTheod", noProperties);
     GameOverPopUp::RegisterKind();
     LoadingPopUp::RegisterKind();
     PopLoadingView::RegisterKind();
@@ -62,6 +68,7 @@ void RegisterPopupComponents() {
     StarReviewPopup::RegisterKind();
     SettingPopUPView::RegisterKind();
     UnlockFruitPopUP::RegisterKind();
+    LuckTimeResult::RegisterKind();
 }
 
 } // namespace lumora

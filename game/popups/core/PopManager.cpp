@@ -71,6 +71,21 @@ void PopManager::Show(const PopType popType, const PopArgs& other) {
     ShowData(popType, popup);
 }
 
+void PopManager::ShowSpecial(const PopType popType, const PopArgs& other) {
+    const PopKind* kind = PopKinds::Find(popType);
+    if (kind == nullptr) {
+        Log::Error("弹窗:此弹窗并未处理");
+        return;
+    }
+    if (kind->boolPop && kind->boolPop()) return;
+    ShowData(popType, kind->show(other));
+}
+
+void PopManager::ShowLuckTimeResult(const bool success, const std::string& sceneText, const int result,
+                                    const int number, PopAction _callback, const std::string& text) {
+    ShowSpecial(PopType::LuckTimeResult, {success, sceneText, result, number, std::move(_callback), text});
+}
+
 void PopManager::HidePopLoadingView() { PopLoadingView::Hide(); }
 
 void PopManager::ShowData(const PopType popType, PopUp* popUp) {

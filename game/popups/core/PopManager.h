@@ -35,6 +35,10 @@ public:
     // Opens a popup of the kind with its arguments; refusals and parking are
     // log lines only.
     void Show(PopType popType, const PopArgs& other = {});
+    // The kinds with their own arguments, past the argument checks and the
+    // priority rule: opened unless one is showing, then registered.
+    void ShowLuckTimeResult(bool success, const std::string& sceneText, int result, int number, PopAction _callback,
+                            const std::string& text);
     // Hides the small loading overlay (an error line when none was made).
     void HidePopLoadingView();
     // Registers an opened popup / unregisters a closed one.
@@ -69,6 +73,8 @@ public:
 
 private:
     void ReleaseParked();
+    // Opens a kind of its own arguments through its registered class.
+    void ShowSpecial(PopType popType, const PopArgs& other);
     [[nodiscard]] bool ArgumentsMissing(const PopTypeInfo& info, const PopArgs& other) const;
 
     std::map<PopType, Ref<PopUp>> PopDic;

@@ -141,8 +141,7 @@ void CoinItemButton::GetTaskShow() {
             Log::Info("CoinItemButton: requirement of goods " + std::to_string(m_goodsdata.id));
             return;
         case CoinTileTap::Kind::ShowShortfall:
-            // Still to be wired: PopManager::ShowLuckTimeResult(false, {}, 0, 0, {}, message) (lucky slot result)
-            Log::Info("CoinItemButton: " + tap.message);
+            PopManager::Instance().ShowLuckTimeResult(false, "", 0, 0, {}, tap.message);
             return;
     }
 }
