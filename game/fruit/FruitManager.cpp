@@ -20,6 +20,7 @@
 #include "game/fruit/board/ScoreManager.h"
 #include "game/fruit/special/SpecialFruitManager.h"
 #include "game/popups/core/PopFlags.h"
+#include "game/popups/core/PopManager.h"
 #include "game/userinfo/UnlockFruitMgr.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/ui/MainUIManager.h"
@@ -266,11 +267,7 @@ void FruitManager::SlotProgressOnValueChanged(const int value) {
     const GameDataManager& data = GameDataManager::Instance();
     if (data.loadFinish.Value() != 1) return;
     const int max = data.slotProgressMax.Value();
-    if (max > 0 && value >= max) {
-        // The lucky-slot invitation popup opens here.
-        Log::Info("FruitManager:slotProgressCumulative " + std::to_string(value) + " >= slotProgressMax " +
-                  std::to_string(max));
-    }
+    if (max > 0 && value >= max) PopManager::Instance().Show(PopType::SlotGuidePopUp, {});
 }
 
 // ---- removal and the end of the match ------------------------------------------

@@ -15,6 +15,12 @@
 #include "game/popups/review/StarRowClip.h"
 #include "game/ui/widgets/FollowUsView.h"
 #include "game/popups/settings/SettingPopUPView.h"
+#include "game/popups/slot/LuckTimeItem.h"
+#include "game/popups/slot/LuckTimePopUP.h"
+#include "game/popups/slot/PushResult.h"
+#include "game/popups/slot/SlotAdPopUp.h"
+#include "game/popups/slot/SlotGuidePopUp.h"
+#include "game/popups/slot/SlotPictures.h"
 #include "game/popups/unlock/UnlockFruitPopUP.h"
 #include "game/popups/video/RewardPictures.h"
 #include "game/popups/video/VideoPopUP.h"
@@ -29,6 +35,7 @@ void RegisterPopupComponents() {
     PopupPictures::Register();
     RewardPictures::Register();
     LoadingPictures::Register();
+    SlotPictures::Register();
     WithdrawalPictures::Register();
     const auto noProperties = [](auto&, const nlohmann::json&, const TemplateContext&) {};
     ComponentRegistry::Register<PopupView>("PopupView", noProperties);
@@ -55,6 +62,15 @@ void RegisterPopupComponents() {
             }
         });
     ComponentRegistry::Register<LuckTimeResult>("LuckTimeResult", noProperties);
+    ComponentRegistry::Register<LuckTimePopUP>("LuckTimePopUP", noProperties);
+    ComponentRegistry::Register<SlotGuidePopUp>("SlotGuidePopUp", noProperties);
+    ComponentRegistry::Register<SlotAdPopUp>("SlotAdPopUp", noProperties);
+    ComponentRegistry::Register<PushResult>("PushResult", noProperties);
+    ComponentRegistry::Register<LuckTimeItem>("LuckTimeItem", [](LuckTimeItem& item, const nlohmann::json& p,
+                                                                const TemplateContext&) {
+        if (const auto v = p.find("path"); v != p.end() && v->is_string()) item.path = v->get<std::string>();
+        if (const auto v = p.find("blurPath"); v != p.end() && v->is_string()) item.blurPath = v->get<std::string>();
+    });
     ComponentRegistry::Register<PayTheod>("PayTheod", noProperties);
     GameOverPopUp::RegisterKind();
     LoadingPopUp::RegisterKind();
@@ -69,6 +85,10 @@ void RegisterPopupComponents() {
     SettingPopUPView::RegisterKind();
     UnlockFruitPopUP::RegisterKind();
     LuckTimeResult::RegisterKind();
+    LuckTimePopUP::RegisterKind();
+    SlotGuidePopUp::RegisterKind();
+    SlotAdPopUp::RegisterKind();
+    PushResult::RegisterKind();
 }
 
 } // namespace lumora

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/base/SlotTypes.h"
 #include "game/popups/core/PopArgs.h"
 #include "game/popups/core/PopOther.h"
 #include "game/popups/core/PopType.h"
@@ -37,6 +38,7 @@ public:
     void Show(PopType popType, const PopArgs& other = {});
     // The kinds with their own arguments, past the argument checks and the
     // priority rule: opened unless one is showing, then registered.
+    void ShowLuckTimePopUP(PushSlotType type);
     void ShowLuckTimeResult(bool success, const std::string& sceneText, int result, int number, PopAction _callback,
                             const std::string& text);
     // Hides the small loading overlay (an error line when none was made).
