@@ -104,7 +104,9 @@ TEST(SlotScenarioTest, AFullBarAfterLoadingOffersTheGuideAndASpinStopsOnTheServe
     EXPECT_TRUE(Open(r, kEnd + 80).empty()) << Open(r, kEnd + 80).dump();
     const nlohmann::json account = r.At("account", kEnd + 80)["account"];
     EXPECT_EQ(r.At("hud", kEnd + 80)["slot"]["text"], "25 / " + std::to_string(account["next_slots_score"].get<int>()));
-    if (answer["reward"] == "rwd_durian") EXPECT_EQ(account["durian"], answer["amount"]) << "the won durians are the account's";
+    if (answer["reward"] == "rwd_durian") {
+        EXPECT_EQ(account["durian"], answer["amount"]) << "the won durians are the account's";
+    }
     EXPECT_EQ(account["next_slots_score"].get<int>(), 30) << "the target grew by the stand-in's step";
 }
 
