@@ -11,6 +11,7 @@
 #include "game/ui/NotifyMgr.h"
 #include "game/ui/OpenMoneyShowUI.h"
 #include "game/ui/PanelMask.h"
+#include "game/ui/SlotAdButtonContrl.h"
 #include "game/ui/UIMgr.h"
 
 namespace lumora {
@@ -64,6 +65,7 @@ void RegisterMainUIComponents() {
     RegisterHudComponents();
     ComponentRegistry::Register<NotifyMgr>("NotifyMgr", ConfigureNotifyMgr);
     ComponentRegistry::Register<OpenMoneyShowUI>("OpenMoneyShowUI", noProperties);
+    ComponentRegistry::Register<SlotAdButtonContrl>("SlotAdButtonContrl", [](SlotAdButtonContrl&, const json&, const TemplateContext&) {});
     ComponentRegistry::Register<UIMgr>("UIMgr", noProperties);
     ComponentRegistry::Register<PanelMask>("PanelMask", noProperties);
 }

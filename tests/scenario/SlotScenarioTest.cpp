@@ -169,3 +169,52 @@ TEST(SlotScenarioTest, BadOrMissingSlotAnswersCloseTheMachineWithAToastAndClaimN
 
 } // namespace
 } // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+// The slot video button invites from a progress of 10 on; its cool-down is 120 s.
+void SlotAdSettings(Scenario& s) {
+    s.SkipGuide();
+    s.SetPref(0, "lumoraslotProgressCumulative", 12);
+    s.Line({{"at", 0}, {"do", "sdk_config"}, {"key", "cloud.SlotAdStartFrom"}, {"value", "10"}});
+    s.Line({{"at", 0}, {"do", "sdk_config"}, {"key", "cloud.SlotAdInterTime"}, {"value", "120"}});
+    s.Line({{"at", 0}, {"do", "sdk_config"}, {"key", "cloud.slotAdAddProgress"}, {"value", "5"}});
+}
+
+TEST(SlotAdScenarioTest, AWatchedSlotVideoAddsProgressAndTheCoolDownHoldsAcrossARestart) {
+    Scenario s;
+    SlotAdSettings(s);
+    s.Probe(5, "hud");
+    s.Line({{"at", 10}, {"do", "hud_button"}, {"name", "slot_ad"}});
+    s.Probe(12, "popups");
+    s.Line({{"at", 100}, {"do", "button"}, {"name", "m_VideoButton"}}); // the video loaded after loading
+    s.Line({{"at", 200}, {"do", "advert"}, {"end", "earned"}});
+    s.Probe(230, "hud");
+    s.Probe(230, "pref", {{"key", "lumoraslotProgressCumulative"}});
+    const ScenarioResult first = s.Run();
+    ASSERT_EQ(first.exitCode, 0) << first.stderrText;
+    EXPECT_EQ(first.At("hud", 5)["slot_ad"]["clickable"], true);
+    EXPECT_EQ(first.At("hud", 5)["slot_ad"]["bubble"], true);
+    EXPECT_EQ(first.At("popups", 12)["open"], nlohmann::json::array({"SlotAdPopUp"}));
+    EXPECT_EQ(first.At("pref", 230), 17);
+    const nlohmann::json coolDown = first.At("hud", 230)["slot_ad"];
+    EXPECT_EQ(coolDown["clickable"], false);
+    EXPECT_EQ(coolDown["bubble"], false);
+    const std::string label = coolDown["label"].get<std::string>();
+    EXPECT_TRUE(label == "02:00" || label == "01:59") << label; // the two minutes counting down
+
+    // The next launch (its clock starts at the same instant): still cooling, clickable once the time is up.
+    s.NextLaunch();
+    SlotAdSettings(s);
+    s.Probe(5, "hud");
+    s.Probe(5 + 60 * 125, "hud");
+    const ScenarioResult second = s.Run();
+    ASSERT_EQ(second.exitCode, 0) << second.stderrText;
+    EXPECT_EQ(second.At("hud", 5)["slot_ad"]["clickable"], false) << second.At("hud", 5).dump();
+    EXPECT_EQ(second.At("hud", 5 + 60 * 125)["slot_ad"]["clickable"], true);
+    EXPECT_EQ(second.At("hud", 5 + 60 * 125)["slot_ad"]["label"], "Slots");
+}
+
+} // namespace
+} // namespace lumora::test
