@@ -2,6 +2,7 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "game/popups/PopupPictures.h"
+#include "game/popups/core/PopLoadingView.h"
 #include "game/popups/core/PopupView.h"
 #include "game/popups/dev/DevPanel_AdLoading.h"
 #include "game/popups/dev/DevPanel_AdNative.h"
@@ -10,10 +11,8 @@
 #include "game/popups/gameover/GameOverPopUp.h"
 #include "game/popups/loading/LoadingPictures.h"
 #include "game/popups/loading/LoadingPopUp.h"
-#include "game/popups/core/PopLoadingView.h"
 #include "game/popups/review/StarReviewPopup.h"
 #include "game/popups/review/StarRowClip.h"
-#include "game/ui/widgets/FollowUsView.h"
 #include "game/popups/settings/SettingPopUPView.h"
 #include "game/popups/slot/LuckTimeItem.h"
 #include "game/popups/slot/LuckTimePopUP.h"
@@ -28,6 +27,7 @@
 #include "game/popups/withdrawal/PayTheod.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
 #include "game/popups/withdrawal/WithdrawalPictures.h"
+#include "game/ui/widgets/FollowUsView.h"
 
 namespace lumora {
 
@@ -50,7 +50,13 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<DevPanel_AdNative>("DevPanel_AdNative", noProperties);
     ComponentRegistry::Register<VideoPopUP>("VideoPopUP", noProperties);
     ComponentRegistry::Register<PremPopUPSuccess>("PremPopUPSuccess", noProperties);
-    ComponentRegistry::Register<LoadingPopUp>("LoadingPopUp", noProperties);
+    ComponentRegistry::Register<LoadingPopUp>("LoadingPopUp", [](LoadingPopUp& popup, const nlohmann::json& p,
+                                                                  const TemplateContext&) {
+        if (const auto timeout = p.find("loadTimeout"); timeout != p.end() && timeout->is_number() &&
+                                                         timeout->get<double>() > 0.0) {
+            popup.loadTimeout = timeout->get<float>();
+        }
+    });
     ComponentRegistry::Register<PopLoadingView>("PopLoadingView", noProperties);
     ComponentRegistry::Register<UnlockFruitPopUP>(
         "UnlockFruitPopUP", [](UnlockFruitPopUP& popup, const nlohmann::json& p, const TemplateContext&) {

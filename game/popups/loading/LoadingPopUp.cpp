@@ -1,6 +1,7 @@
 #include "game/popups/loading/LoadingPopUp.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -82,6 +83,35 @@ void LoadingPopUp::Awake() {
     if (toggleOn) StartSlider();
     if (Prefs::Secure().GetInt(kFirstStartMark, 0) > 0 && toggleOn) startOnclick();
     view::OnClick(m_reloadBtn, [this] { ReloadInit(); });
+    StartAnswerGuard();
+}
+
+namespace {
+
+std::string SecondsText(const float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(seconds));
+    return text;
+}
+
+} // namespace
+
+void LoadingPopUp::StartAnswerGuard() {
+    if (m_AnswerGuard) StopRoutine(m_AnswerGuard);
+    m_AnswerGuard = StartRoutine(AnswerGuard());
+}
+
+Routine LoadingPopUp::AnswerGuard() {
+    co_await WaitSeconds{loadTimeout};
+    if ((loadfinsh && loadinfofinsh) || ReloadShown()) co_return;
+    Log::Error(std::string("LoadingPopUp: no ") + (loadfinsh ? "user record" : "init_Finish") + " within " +
+               SecondsText(loadTimeout) + " s; the reload group is shown");
+    ShowReload();
+}
+
+void LoadingPopUp::ShowReload() {
+    StopSlider();
+    view::SetActive(m_reload, true);
 }
 
 void LoadingPopUp::OnDestroy() {
@@ -191,8 +221,7 @@ void LoadingPopUp::OnAppStart(const std::string& json) {
     if (IsErrorAnswer(json)) {
         if (ReloadShown()) return;
         ShowToastNetError(json, SDKInterfaceCallBackConst::init_Finish);
-        StopSlider();
-        view::SetActive(m_reload, true);
+        ShowReload();
         return;
     }
     loadfinsh = true;
@@ -207,8 +236,7 @@ void LoadingPopUp::LoadOnUserInfo(const std::string& json) {
     const bool failed = IsErrorAnswer(json) || !DecodeServerRecord<UseInfo>(json);
     if (failed) {
         if (ReloadShown()) return;
-        StopSlider();
-        view::SetActive(m_reload, true);
+        ShowReload();
         return;
     }
     loadinfofinsh = true;
@@ -219,6 +247,7 @@ void LoadingPopUp::ReloadInit() {
     Log::Info("ReloadInit");
     SetSlider(0.0f);
     StartSlider();
+    StartAnswerGuard();
     m_currAdSingle.emplace();
     m_currAdSingle->init("", "0", "");
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/data/online/StaticOnlineParams.h"
-#include "game/popups/video/VideoPopUP.h"
 #include "game/popups/core/PopupRecords.h"
 #include "game/userinfo/UnlockFruitMgr.h"
+#include "game/popups/video/VideoPopUP.h"
 #include "tests/game/sdk/LogCapture.h"
 #include "tests/game/userinfo/UserInfoFixture.h"
 
