@@ -31,6 +31,7 @@ struct FruitManager::HookTokens {
     Event<>::Token scale = 0;
     Event<bool>::Token pop = 0;
     Event<int>::Token slotProgress = 0;
+    Event<int>::Token slotProgressMax = 0;
     Event<int>::Token clickNoThanks = 0;
     Event<int>::Token loadFinish = 0;
     Event<bool>::Token withdrawalMainPop = 0;
@@ -149,6 +150,10 @@ void FruitManager::SubscribeHooks() {
     m_Hooks->pop = PopFlags::Pop().OnValueChanged.Subscribe([this](const bool v) { PopOnValueChanged(v); });
     m_Hooks->slotProgress =
         data.slotProgressCumulative.OnValueChanged.Subscribe([this](const int v) { SlotProgressOnValueChanged(v); });
+    // A new target that the bar already reaches (a spin's user record) offers the slot too, so the
+    // gauge never stands above its target without the invitation.
+    m_Hooks->slotProgressMax = data.slotProgressMax.OnValueChanged.Subscribe(
+        [this](int) { SlotProgressOnValueChanged(GameDataManager::Instance().slotProgressCumulative.Value()); });
     m_Hooks->clickNoThanks =
         data.clickNoThanksTime.OnValueChanged.Subscribe([this](const int v) { ClickNoThanksTimeOnValueChanged(v); });
     m_Hooks->loadFinish = data.loadFinish.OnValueChanged.Subscribe([this](const int v) { LoadFinshOnChanged(v); });
@@ -164,6 +169,7 @@ void FruitManager::UnsubscribeHooks() {
     if (GameDataManager* data = PersistentSingleton<GameDataManager>::Existing()) {
         data->ScaleChanged.Unsubscribe(m_Hooks->scale);
         data->slotProgressCumulative.OnValueChanged.Unsubscribe(m_Hooks->slotProgress);
+        data->slotProgressMax.OnValueChanged.Unsubscribe(m_Hooks->slotProgressMax);
         data->clickNoThanksTime.OnValueChanged.Unsubscribe(m_Hooks->clickNoThanks);
         data->loadFinish.OnValueChanged.Unsubscribe(m_Hooks->loadFinish);
     }
