@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <any>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@
 #include "game/popups/core/PopArgs.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/PopUp.h"
+#include "game/popups/core/PopupRecords.h"
+#include "game/popups/slot/LuckTimePopUP.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "game/scenes/GameStart.h"
 #include "game/scenes/MatchScene.h"
 #include "game/sdk/NativeBridgeHost.h"
@@ -99,8 +103,10 @@ double Timed(Step&& step) {
     return Milliseconds(Clock::now() - start);
 }
 
-void OpenPopup(benchmark::State& state, const PopType kind, const PopArgs& args) {
+void OpenPopup(benchmark::State& state, const PopType kind, const PopArgs& args,
+               const std::function<void()>& prepare = {}) {
     PopupMatch match(state.range(0) != 0);
+    if (prepare) prepare();
     std::vector<double> opening;
     std::vector<double> baseline;
     for (auto _ : state) {
@@ -134,6 +140,47 @@ void BM_OpenExitSure(benchmark::State& state) { OpenPopup(state, PopType::ExitSu
 void BM_OpenDevPanel_AdLoading(benchmark::State& state) { OpenPopup(state, PopType::DevPanel_AdLoading, {}); }
 void BM_OpenDevPanel_AdNative(benchmark::State& state) { OpenPopup(state, PopType::DevPanel_AdNative, {}); }
 
+void BM_OpenUnlockFruitPopUP(benchmark::State& state) {
+    auto data = std::make_shared<UnluckFruit_VideoPopUpShowData>();
+    data->fruitType = Six_6;
+    data->video_position = UnlockFruitMgr::kUnlockPosition;
+    OpenPopup(state, PopType::UnlockFruitPopUP, {std::any(data)}, [] {
+        UnlockFruitMgr::Instance().curUnlockType = Six_6;
+        GameDataManager::Instance().OnlineEarningSwitch.SetValue(true);
+    });
+}
+void BM_OpenSlotGuidePopUp(benchmark::State& state) {
+    OpenPopup(state, PopType::SlotGuidePopUp, {}, [] { GameDataManager::Instance().OnlineEarningSwitch.SetValue(true); });
+}
+void BM_OpenSlotAdPopUp(benchmark::State& state) {
+    OpenPopup(state, PopType::SlotAdPopUp, {std::any(PopAction([] {})), std::any(PopAction([] {}))});
+}
+void BM_OpenPushResult(benchmark::State& state) { OpenPopup(state, PopType::PushResult, {}); }
+
+// The frame with the slot machine's three reels spinning (no answer comes
+// without an SDK), against the empty match frame measured before it opened.
+void BM_SpinningSlotFrame(benchmark::State& state) {
+    PopupMatch match(state.range(0) != 0);
+    constexpr int kBaselineFrames = 100;
+    std::vector<double> baseline;
+    for (int i = 0; i < kBaselineFrames; ++i) baseline.push_back(Timed([&] { match.Frame(); }));
+    PopManager::Instance().ShowLuckTimePopUP(PushSlotType::slots);
+    for (int i = 0; i < 90; ++i) match.Frame(); // every reel started and up to speed
+    std::vector<double> spinning;
+    for (auto _ : state) {
+        const double ms = Timed([&] { match.Frame(); });
+        state.SetIterationTime(ms / 1000.0);
+        spinning.push_back(ms);
+    }
+    if (LuckTimePopUP::Instance() == nullptr) state.SkipWithError("the slot machine was not spinning");
+    const double base = Median(baseline);
+    const double spin = Median(spinning);
+    state.counters["empty_frame_median_ms"] = base;
+    state.counters["spinning_frame_median_ms"] = spin;
+    state.counters["added_ms"] = spin - base;
+    state.counters["ratio"] = base > 0.0 ? spin / base : 0.0;
+}
+
 void BM_EmptyMatchFrame(benchmark::State& state) {
     PopupMatch match(state.range(0) != 0);
     std::vector<double> frames;
@@ -153,6 +200,12 @@ BENCHMARK(BM_OpenSettingPopUPView)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualT
 BENCHMARK(BM_OpenStarReviewPopup)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenExitSure)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDevPanel_AdLoading)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenUnlockFruitPopUP)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSlotGuidePopUp)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSlotAdPopUp)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPushResult)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+// 90 + 300 frames: the machine's ten-second answer guard is not reached.
+BENCHMARK(BM_SpinningSlotFrame)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDevPanel_AdNative)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 } // namespace lumora
