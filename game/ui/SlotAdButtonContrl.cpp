@@ -85,8 +85,9 @@ void SlotAdButtonContrl::Start() {
     m_progressToken = data.slotProgressCumulative.OnValueChanged.Subscribe([this](int) { Evaluate(); });
     m_loadToken = data.loadFinish.OnValueChanged.Subscribe([this](int) { Evaluate(); });
     if (Button* button = m_button.Get()) button->OnClick().Subscribe([this] { OnTap(); });
+    if (Text* label = m_label.Get()) label->SetText(Localization::Get("Slots"));
+    ShowInvitation(false);
     if (data.loadFinish.Value() == 1) Evaluate();
-    else ShowInvitation(false);
 }
 
 void SlotAdButtonContrl::Evaluate() {
