@@ -7,6 +7,9 @@
 #include "game/popups/dev/DevPanel_AdLoading.h"
 #include "game/popups/dev/DevPanel_AdNative.h"
 #include "game/popups/dev/DevPanel_AdShow.h"
+#include "game/popups/exchange/ExChangeRule.h"
+#include "game/popups/exchange/ExchangePopups.h"
+#include "game/popups/exchange/ItemIcon.h"
 #include "game/popups/exit/ExitSure.h"
 #include "game/popups/gameover/GameOverPopUp.h"
 #include "game/popups/loading/LoadingPictures.h"
@@ -69,6 +72,13 @@ void RegisterPopupComponents() {
         });
     ComponentRegistry::Register<LuckTimeResult>("LuckTimeResult", noProperties);
     ComponentRegistry::Register<LuckTimePopUP>("LuckTimePopUP", noProperties);
+    ComponentRegistry::Register<ExChangeRule>("ExChangeRule", noProperties);
+    ComponentRegistry::Register<ExChangeMain>("ExChangeMain", noProperties);
+    ComponentRegistry::Register<ExChangeVideo>("ExChangeVideo", noProperties);
+    ComponentRegistry::Register<ExChangeTag>("ExChangeTag", noProperties);
+    ComponentRegistry::Register<ExChangeStar>("ExChangeStar", noProperties);
+    ComponentRegistry::Register<ExChangevideoResult>("ExChangevideoResult", noProperties);
+    ComponentRegistry::Register<ItemIcon>("ItemIcon", noProperties);
     ComponentRegistry::Register<SlotGuidePopUp>("SlotGuidePopUp", noProperties);
     ComponentRegistry::Register<SlotAdPopUp>("SlotAdPopUp", noProperties);
     ComponentRegistry::Register<PushResult>("PushResult", noProperties);
@@ -95,6 +105,8 @@ void RegisterPopupComponents() {
     SlotGuidePopUp::RegisterKind();
     SlotAdPopUp::RegisterKind();
     PushResult::RegisterKind();
+    ExChangeRule::RegisterKind();
+    RegisterExchangePopupKinds();
 }
 
 } // namespace lumora
