@@ -7,9 +7,19 @@
 // Actions and their fields:
 //   button  "name" (text): presses the named button of the top popup
 //   toggle  "name" (text), "on" (bool): sets the named switch of the top popup
+#include <string>
+
+namespace lumora {
+class Object;
+}
+
 namespace lumora::app {
 
 class ScenarioRunner;
+
+// The view of the popup opened last that is still on screen; null with the
+// reason when none is.
+[[nodiscard]] Object* TopPopupView(std::string& error);
 
 void RegisterPopupScenario(ScenarioRunner& runner);
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "desktop_sdk/server/Account.h"
+#include "desktop_sdk/server/EventGrants.h"
 #include "desktop_sdk/server/Money.h"
 #include "desktop_sdk/server/RewardTokens.h"
 #include "desktop_sdk/server/ServerDatabase.h"
@@ -155,6 +156,11 @@ Reply CoinReward(const RequestContext& context, RequestArgs& args) {
     if (s.coinRewardRefusal == "1029" && account.verified == 0) return {HumanCheckRefusal(1029, context.now), false};
     if (amount < 0) return Refuse(kCodeBadRequest, "The amount cannot be below zero.", scene);
     if (amount > s.maxRequestAmount) return Refuse(kCodeBadRequest, "The amount is too large.", scene);
+    // The server decides what each event is worth and how often a day, never the request.
+    const bool counted = random.empty() || eventId != "incentive_ad";
+    if (const std::optional<EventRefusal> refusal = CheckEventLimit(context, eventId, amount, counted)) {
+        return Refuse(refusal->code, refusal->message, scene);
+    }
 
     RewardRequest request(context, account, eventId, amount, extraId);
     const std::optional<Grant> grant = random.empty() ? request.ByEvent() : request.WithToken(random);
@@ -172,8 +178,10 @@ Reply CoinReward(const RequestContext& context, RequestArgs& args) {
         offer ? IssueToken(context, account, {"", kTokenDouble, "incentive_ad", grant->coins, "", grant->doublesLeft, false})
               : std::string();
     SaveAccount(context, account);
-    const std::int64_t shownMills =
-        grant->cashMills > 0 ? grant->cashMills : CoinsToMills(grant->coins, s.coinsPerUnit);
+    if (counted) CountEventGrant(context, eventId);
+    const int decimals = static_cast<int>(s.decimals);
+    const std::string rewardCash = grant->cashMills > 0 ? FormatMoney(grant->cashMills, decimals)
+                                                        : CoinsMoneyText(grant->coins, s.coinsPerUnit, decimals);
     return {{{"coin", account.coin},
              {"durian", account.durian},
              {"score", 0},
@@ -181,7 +189,7 @@ Reply CoinReward(const RequestContext& context, RequestArgs& args) {
              {"random", token},
              {"reward_type", grant->rewardType},
              {"interval_time", s.intervalTime},
-             {"reward_cash", FormatMoney(shownMills, static_cast<int>(s.decimals))},
+             {"reward_cash", rewardCash},
              {"symbol", s.symbol},
              {"has_next", offer ? 1 : 0},
              {"double_times", offer ? grant->doublesLeft : 0},

@@ -33,6 +33,9 @@ const std::vector<const char*>& SchemaStatements() {
         " PRIMARY KEY (channel, field)) WITHOUT ROWID",
         // Coins a withdrawal returns, waiting for the rebate reward, per goods.
         "CREATE TABLE IF NOT EXISTS rebates (goods_id INTEGER PRIMARY KEY, coins INTEGER NOT NULL)",
+        // Grants of each reward event on its last day (the event table's daily limits).
+        "CREATE TABLE IF NOT EXISTS event_grants ("
+        " event_id TEXT PRIMARY KEY NOT NULL, day INTEGER NOT NULL, count INTEGER NOT NULL) WITHOUT ROWID",
     };
     return statements;
 }

@@ -81,7 +81,7 @@ TEST_F(ServerTest, SettingsChangedLiveApplyToTheNextRequest) {
     EXPECT_EQ(answer["amount"], 45);
     EXPECT_EQ(answer["symbol"], "Rp");
     EXPECT_EQ(Account()["coin"], 345) << "the balance is the account's, not the settings'";
-    EXPECT_EQ(Ask("queryGoods")["coin2currency"], "Rp0.034");
+    EXPECT_EQ(Ask("queryGoods")["coin2currency"], "Rp0.035") << "rounded as the game rounds its cash figures";
 }
 
 TEST_F(ServerTest, SlotDrawsFollowTheSeedAndTheWeights) {
