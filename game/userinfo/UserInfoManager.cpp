@@ -302,6 +302,9 @@ void UserInfoManager::AddPrem(const std::string& json) {
     }
     if (UnlockFruitMgr::Instance().isOpendUi) {
         Log::Error("如果是打开了解锁水果的界面， 强制不让出飞金币的。");
+        // No coins fly for the unlock report, but what the server credited for it shows:
+        // otherwise the balance stays behind the server's until some later refresh.
+        if (!IsErrorAnswer(json)) UpdataUserInfo(GameInterfaceSceneConst::interfaceSceneQueryUserInfoCoinRewardFinish);
         return;
     }
     if (VideoPopupOpen()) boxTimeType = EuBoxTimeType::normal;

@@ -130,6 +130,8 @@ TEST_F(UnlockPopupTest, TheUnlockReportsAnswerWhileOpenFliesNoCoins) {
         R"({"amount":200,"reward_type":"rwd_unlock","reward_cash":"0","random":"","has_next":0,"symbol":"R$"})");
     Frame();
     EXPECT_FALSE(UserInfoManager::Instance().JsonData().has_value());
+    // The balance follows what the server credited, without a coin flight.
+    EXPECT_EQ(Calls("queryUserInfo|"), std::vector<std::string>{"queryUserInfo|queryUserInfo_coinRewardFinish"});
     EXPECT_TRUE(PopManager::Instance().PopNames() == std::vector<std::string>{"UnlockFruitPopUP"});
 }
 
