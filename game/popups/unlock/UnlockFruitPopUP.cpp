@@ -198,6 +198,9 @@ void UnlockFruitPopUP::ShowOffer() {
 
 void UnlockFruitPopUP::ShowMoneyLines(const bool newUi) {
     view::SetActive(m_rpCoinText, newUi);
+    // The row's picture follows its figure: a note for money, a coin for coins.
+    if (Object* coin = GetObject().FindDescendant("coinIcon")) coin->SetActive(!newUi);
+    if (Object* cash = GetObject().FindDescendant("cashIcon")) cash->SetActive(newUi);
     view::SetActive(m_CoinText, !newUi);
     view::SetActive(m_CoinrpText, !newUi);
     if (!newUi) view::SetLabel(m_CoinrpText, "≈" + Symbol() + CashOfCoinsText(maxcoin, CoinRate(), MoneyFormat()));
