@@ -83,6 +83,8 @@ void RegisterPopupScenario(ScenarioRunner& runner) {
     });
     runner.AddProbe("pop", [](const nlohmann::json&, nlohmann::json& value, std::string&) {
         value = {{"Pop", PopManager::Pop().Value()}, {"withdrawalMainPop", PopManager::withdrawalMainPop().Value()}};
+        std::string none;
+        if (const Object* view = TopPopupView(none)) AddFormState(*view, value);
         return true;
     });
     runner.AddAction("button", LineFields{{StringField("name", true), BooleanField("if_present", false)}, {}},

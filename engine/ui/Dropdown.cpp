@@ -30,12 +30,15 @@ void Dropdown::SetValue(const int index) {
 void Dropdown::SetValueWithoutNotify(const int index) {
     if (index < 0 || index >= static_cast<int>(m_Options.size())) return;
     m_Value = index;
-    if (Text* caption = m_Caption.Get()) caption->SetText(m_Options[static_cast<std::size_t>(index)]);
+    if (Text* caption = Caption()) caption->SetText(m_Options[static_cast<std::size_t>(index)]);
 }
 
-void Dropdown::SetCaption(Text* caption) { m_Caption = Ref<Text>(caption); }
+void Dropdown::SetCaption(Text* caption) { SetCaptionObject(caption != nullptr ? &caption->GetObject() : nullptr); }
 
-Text* Dropdown::Caption() const { return m_Caption.Get(); }
+Text* Dropdown::Caption() const {
+    const Object* caption = m_Caption.Get();
+    return caption != nullptr ? caption->GetComponent<Text>() : nullptr;
+}
 
 void Dropdown::OnPointerClick(const PointerEventData& /*event*/) {
     if (!IsInteractable()) return;

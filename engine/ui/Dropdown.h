@@ -37,6 +37,8 @@ public:
     void SetValue(int index);
     void SetValueWithoutNotify(int index);
     void SetCaption(Text* caption);
+    // The caption's object; its Text is looked up when used.
+    void SetCaptionObject(Object* caption) { m_Caption = Ref<Object>(caption); }
     [[nodiscard]] Text* Caption() const;
     void SetArrow(Object* arrow) { m_Arrow = Ref<Object>(arrow); }
     [[nodiscard]] Object* Arrow() const { return m_Arrow.Get(); }
@@ -57,7 +59,7 @@ private:
 
     std::vector<std::string> m_Options;
     int m_Value = -1;
-    Ref<Text> m_Caption;
+    Ref<Object> m_Caption;
     Ref<Object> m_Arrow;
     Ref<Object> m_List;
     Ref<Object> m_Blocker;

@@ -45,8 +45,10 @@ void InputField::SetTextWithoutNotify(const std::string& utf8) {
 
 void InputField::SetCharacterLimit(const int limit) { m_CharacterLimit = limit < 0 ? 0 : limit; }
 
-void InputField::SetTextComponent(Text* text) {
-    m_TextComponent = Ref<Text>(text);
+void InputField::SetTextComponent(Text* text) { SetTextObject(text != nullptr ? &text->GetObject() : nullptr); }
+
+void InputField::SetTextObject(Object* object) {
+    m_TextObject = Ref<Object>(object);
     Refresh();
 }
 
@@ -55,7 +57,10 @@ void InputField::SetPlaceholder(Object* placeholder) {
     Refresh();
 }
 
-Text* InputField::TextComponent() const { return m_TextComponent.Get(); }
+Text* InputField::TextComponent() const {
+    const Object* object = m_TextObject.Get();
+    return object != nullptr ? object->GetComponent<Text>() : nullptr;
+}
 
 bool InputField::IsFocused() const { return s_Focused.Get() == this; }
 
@@ -185,14 +190,14 @@ void InputField::Refresh() {
     if (Object* const placeholder = m_Placeholder.Get(); placeholder != nullptr && placeholder->ActiveSelf() != empty) {
         placeholder->SetActive(empty);
     }
-    if (Text* const label = m_TextComponent.Get()) {
+    if (Text* const label = TextComponent()) {
         if (const std::string shown = ShownText(); label->GetText() != shown) label->SetText(shown);
     }
     PlaceCaret();
 }
 
 void InputField::EnsureCaret() {
-    Text* const label = m_TextComponent.Get();
+    Text* const label = TextComponent();
     if (label == nullptr || m_CaretImage) return;
     Object& parent = label->GetObject();
     const float height = static_cast<float>(label->FontSize()) * 1.1f;
@@ -218,7 +223,7 @@ void InputField::PlaceCaret() {
         return;
     }
     EnsureCaret();
-    Text* const label = m_TextComponent.Get();
+    Text* const label = TextComponent();
     Text* const measure = m_Measure.Get();
     Image* const caret = m_CaretImage.Get();
     if (label == nullptr || measure == nullptr || caret == nullptr) return;

@@ -31,6 +31,9 @@ public:
     void SetCharacterLimit(int limit);
 
     void SetTextComponent(Text* text);
+    // The label's object; its Text is looked up when used (a template
+    // makes a parent's components before its children's).
+    void SetTextObject(Object* object);
     void SetPlaceholder(Object* placeholder);
     [[nodiscard]] Text* TextComponent() const;
     [[nodiscard]] Object* Placeholder() const { return m_Placeholder.Get(); }
@@ -70,7 +73,7 @@ private:
     std::size_t m_Caret = 0;
     int m_CharacterLimit = 0;
     float m_Blink = 0.0f;
-    Ref<Text> m_TextComponent;
+    Ref<Object> m_TextObject;
     Ref<Object> m_Placeholder;
     Ref<Image> m_CaretImage;
     Ref<Image> m_CompositionLine;

@@ -264,13 +264,13 @@ void RegisterUiComponents() {
     });
     ComponentRegistry::Register<InputField>("InputField", [](InputField& f, const json& p, const TemplateContext& context) {
         ConfigureSelectable(f, p, context);
-        if (Object* text = ReadObject(p, "textComponent", context, f.GetObject())) f.SetTextComponent(text->GetComponent<Text>());
+        if (Object* text = ReadObject(p, "textComponent", context, f.GetObject())) f.SetTextObject(text);
         if (Object* placeholder = ReadObject(p, "placeholder", context, f.GetObject())) f.SetPlaceholder(placeholder);
         f.SetCharacterLimit(PropInt(p, "characterLimit", f.CharacterLimit()));
     });
     ComponentRegistry::Register<Dropdown>("Dropdown", [](Dropdown& d, const json& p, const TemplateContext& context) {
         ConfigureSelectable(d, p, context);
-        if (Object* caption = ReadObject(p, "captionText", context, d.GetObject())) d.SetCaption(caption->GetComponent<Text>());
+        if (Object* caption = ReadObject(p, "captionText", context, d.GetObject())) d.SetCaptionObject(caption);
         if (Object* arrow = ReadObject(p, "arrow", context, d.GetObject())) d.SetArrow(arrow);
         d.listTemplate = PropString(p, "listTemplate", d.listTemplate);
         if (const std::string sprite = PropString(p, "listSprite"); !sprite.empty()) d.listSprite = SpriteCache::Get(sprite);

@@ -26,10 +26,23 @@
 #include "game/popups/unlock/UnlockFruitPopUP.h"
 #include "game/popups/video/RewardPictures.h"
 #include "game/popups/video/VideoPopUP.h"
+#include "game/popups/human/HumanMachineFailed.h"
+#include "game/popups/human/HumanMachineFailed_Tomorrow.h"
 #include "game/popups/slot/LuckTimeResult.h"
 #include "game/popups/withdrawal/PayTheod.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
+#include "game/popups/withdrawal/DropDownExpands.h"
+#include "game/popups/withdrawal/InputFieldItem.h"
+#include "game/popups/withdrawal/WithdrawTipPopUpView.h"
+#include "game/popups/withdrawal/WithdrawalPIX.h"
+#include "game/popups/withdrawal/WithdrawalPhone.h"
+#include "game/popups/withdrawal/WithdrawalamazonPhone.h"
+#include "game/popups/withdrawal/WithdrawalMain.h"
 #include "game/popups/withdrawal/WithdrawalPictures.h"
+#include "game/popups/withdrawal/WithdrawalProgressCard.h"
+#include "game/popups/withdrawal/WithdrawalTag.h"
+#include "game/popups/withdrawal/WithdrawalHistory.h"
+#include "game/popups/withdrawal/WithdrawalSuccess.h"
 #include "game/ui/widgets/FollowUsView.h"
 
 namespace lumora {
@@ -88,6 +101,23 @@ void RegisterPopupComponents() {
         if (const auto v = p.find("blurPath"); v != p.end() && v->is_string()) item.blurPath = v->get<std::string>();
     });
     ComponentRegistry::Register<PayTheod>("PayTheod", noProperties);
+    ComponentRegistry::Register<WithdrawalMain>("WithdrawalMain", noProperties);
+    ComponentRegistry::Register<WithdrawalTag>("WithdrawalTag", noProperties);
+    ComponentRegistry::Register<WithdrawTipPopUpView>("WithdrawTipPopUpView", noProperties);
+    ComponentRegistry::Register<WithdrawalProgressCard>("WithdrawalProgressCard", noProperties);
+    ComponentRegistry::Register<WithdrawalPhone>("WithdrawalPhone", noProperties);
+    ComponentRegistry::Register<WithdrawalPIX>("WithdrawalPIX", noProperties);
+    ComponentRegistry::Register<WithdrawalamazonPhone>("WithdrawalamazonPhone", noProperties);
+    ComponentRegistry::Register<DropDownExpands>("DropDownExpands", noProperties);
+    ComponentRegistry::Register<WithdrawalSuccess>("WithdrawalSuccess", noProperties);
+    ComponentRegistry::Register<HumanMachineFailed>("HumanMachineFailed", noProperties);
+    ComponentRegistry::Register<HumanMachineFailed_Tomorrow>("HumanMachineFailed_Tomorrow", noProperties);
+    ComponentRegistry::Register<WithdrawalHistory>("WithdrawalHistory", noProperties);
+    ComponentRegistry::Register<HistoryItem>("HistoryItem", noProperties);
+    ComponentRegistry::Register<InputFieldItem>("InputFieldItem", [](InputFieldItem& item, const nlohmann::json& p,
+                                                                     const TemplateContext&) {
+        item.m_InputType = p.value("inputType", std::string("text")) == "select" ? InputType::select : InputType::text;
+    });
     GameOverPopUp::RegisterKind();
     LoadingPopUp::RegisterKind();
     PopLoadingView::RegisterKind();
@@ -107,6 +137,16 @@ void RegisterPopupComponents() {
     PushResult::RegisterKind();
     ExChangeRule::RegisterKind();
     RegisterExchangePopupKinds();
+    WithdrawalMain::RegisterKind();
+    WithdrawalTag::RegisterKind();
+    WithdrawTipPopUpView::RegisterKind();
+    WithdrawalPhone::RegisterKind();
+    WithdrawalPIX::RegisterKind();
+    WithdrawalamazonPhone::RegisterKind();
+    WithdrawalSuccess::RegisterKind();
+    HumanMachineFailed::RegisterKind();
+    HumanMachineFailed_Tomorrow::RegisterKind();
+    WithdrawalHistory::RegisterKind();
 }
 
 } // namespace lumora

@@ -94,6 +94,15 @@ void PopManager::ShowLuckTimeResult(const bool success, const std::string& scene
     ShowSpecial(PopType::LuckTimeResult, {success, sceneText, result, number, std::move(_callback), text});
 }
 
+void PopManager::ShowWithdrawalPIX(const std::string& json, const OpenPixType type,
+                                   const std::shared_ptr<WithDrawalGoodsData>& goodsData) {
+    ShowSpecial(PopType::WithdrawalPIX, {json, type, goodsData});
+}
+
+void PopManager::ShowWithdrawalTag(const WithDrawalGoodsData& goodsdata, const int countt) {
+    ShowSpecial(PopType::WithdrawalTag, {std::make_shared<WithDrawalGoodsData>(goodsdata), countt});
+}
+
 void PopManager::HidePopLoadingView() { PopLoadingView::Hide(); }
 
 void PopManager::ShowData(const PopType popType, PopUp* popUp) {

@@ -6,6 +6,7 @@
 // names of the open popups and the stored flag "Pop", and owns
 // "withdrawalMainPop". Created on first use; survives scene loads.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,11 @@
 #include "engine/core/Ref.h"
 #include "game/base/PersistentSingleton.h"
 #include "game/base/SlotTypes.h"
+#include "game/popups/core/OpenPixType.h"
 #include "game/popups/core/PopArgs.h"
 #include "game/popups/core/PopOther.h"
 #include "game/popups/core/PopType.h"
+#include "game/server/WithdrawalRecords.h"
 
 namespace lumora {
 
@@ -42,6 +45,8 @@ public:
     void ShowLuckTimePopUP(PushSlotType type);
     void ShowLuckTimeResult(bool success, const std::string& sceneText, int result, int number, PopAction _callback,
                             const std::string& text);
+    void ShowWithdrawalPIX(const std::string& json, OpenPixType type, const std::shared_ptr<WithDrawalGoodsData>& goodsData);
+    void ShowWithdrawalTag(const WithDrawalGoodsData& goodsdata, int countt);
     // Hides the small loading overlay (an error line when none was made).
     void HidePopLoadingView();
     // Registers an opened popup / unregisters a closed one.

@@ -134,7 +134,31 @@ void BarFill(PixelCanvas& c, const float w, const float h) {
     c.FillRoundedRect(0, 0, w, h, h / 2, Paint::Linear(HexColor(0x9BE064), HexColor(0x52AE3C), {0, 0}, {0, h}));
 }
 
+// The PIX drawer's tab with an arrow: pointing out (open it) or in (close it).
+void PixTab(PixelCanvas& c, const float w, const float h, const bool outwards) {
+    c.FillRoundedRect(0, 4, w, h - 4, 24, Paint::Solid(HexColor(0x1E8C82)));
+    c.FillRoundedRect(0, 0, w, h - 8, 24, Paint::Linear(HexColor(0x5EE0D2), HexColor(0x26A69A), {0, 0}, {0, h}));
+    const float l = w * 0.36f;
+    const float r = w * 0.64f;
+    const std::vector<Vec2> arrow = outwards ? std::vector<Vec2>{{r, h * 0.28f}, {r, h * 0.68f}, {l, h * 0.48f}}
+                                             : std::vector<Vec2>{{l, h * 0.28f}, {l, h * 0.68f}, {r, h * 0.48f}};
+    c.FillPolygon(arrow, Paint::Solid(HexColor(0xFFFFFF)));
+}
+void PixOpen(PixelCanvas& c, const float w, const float h) { PixTab(c, w, h, true); }
+void PixClose(PixelCanvas& c, const float w, const float h) { PixTab(c, w, h, false); }
+
+// A clock face, the history button's picture.
+void History(PixelCanvas& c, const float w, const float h) {
+    c.FillCircle(w / 2, h / 2, w * 0.44f, Paint::Solid(HexColor(0xFFFFFF)));
+    c.FillRing(w / 2, h / 2, w * 0.36f, w * 0.44f, Paint::Solid(HexColor(0xF08A2E)));
+    c.FillRect(w / 2 - 3, h * 0.24f, 6, h * 0.28f, Paint::Solid(HexColor(0xB8602A)));
+    c.FillRect(w / 2 - 3, h / 2 - 3, w * 0.22f, 6, Paint::Solid(HexColor(0xB8602A)));
+}
+
 constexpr PaintedPicture kPictures[] = {
+    {"Withdrawal/PixOpen", 96, 120, kPixelsPerUnit, kNoBorder, PixOpen},
+    {"Withdrawal/PixClose", 96, 120, kPixelsPerUnit, kNoBorder, PixClose},
+    {"Withdrawal/History", 96, 96, kPixelsPerUnit, kNoBorder, History},
     {"paytheod/BR", 337, 201, kPixelsPerUnit, kNoBorder, CardBR},
     {"paytheod/ID", 337, 201, kPixelsPerUnit, kNoBorder, CardID},
     {"paytheod/RU", 337, 201, kPixelsPerUnit, kNoBorder, CardRU},

@@ -137,8 +137,7 @@ void CoinItemButton::GetTaskShow() {
                                         {std::make_shared<WithDrawalGoodsData>(m_goodsdata)});
             return;
         case CoinTileTap::Kind::OpenRequirement:
-            // Still to be wired: PopManager::ShowWithdrawalTag(m_goodsdata, counttime) (withdrawal main and tags)
-            Log::Info("CoinItemButton: requirement of goods " + std::to_string(m_goodsdata.id));
+            PopManager::Instance().ShowWithdrawalTag(m_goodsdata, counttime);
             return;
         case CoinTileTap::Kind::ShowShortfall:
             PopManager::Instance().ShowLuckTimeResult(false, "", 0, 0, {}, tap.message);
