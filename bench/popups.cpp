@@ -42,6 +42,9 @@
 #include "game/scenes/GameStart.h"
 #include "game/scenes/MatchScene.h"
 #include "game/sdk/NativeBridgeHost.h"
+#include "game/popups/core/PopupRecords.h"
+#include "game/popups/slot/LuckTimePopUP.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "game/userinfo/UserInfoManager.h"
 
 namespace lumora {
@@ -129,8 +132,13 @@ void OpenPopupWith(benchmark::State& state, const PopType kind, const std::funct
     state.counters["empty_frame_median_ms"] = Median(baseline);
 }
 
-void OpenPopup(benchmark::State& state, const PopType kind, const PopArgs& args) {
-    OpenPopupWith(state, kind, [&] { return args; });
+// prepare (when given) runs once the match is up, before the popup opens.
+void OpenPopup(benchmark::State& state, const PopType kind, const PopArgs& args,
+               const std::function<void()>& prepare = {}) {
+    OpenPopupWith(state, kind, [&] {
+        if (prepare) prepare();
+        return args;
+    });
 }
 
 void BM_OpenGameOverPopUp(benchmark::State& state) {
@@ -189,6 +197,47 @@ void BM_EmptyMatchFrame(benchmark::State& state) {
     state.counters["frame_median_ms"] = Median(frames);
 }
 
+void BM_OpenUnlockFruitPopUP(benchmark::State& state) {
+    auto data = std::make_shared<UnluckFruit_VideoPopUpShowData>();
+    data->fruitType = Six_6;
+    data->video_position = UnlockFruitMgr::kUnlockPosition;
+    OpenPopup(state, PopType::UnlockFruitPopUP, {std::any(data)}, [] {
+        UnlockFruitMgr::Instance().curUnlockType = Six_6;
+        GameDataManager::Instance().OnlineEarningSwitch.SetValue(true);
+    });
+}
+void BM_OpenSlotGuidePopUp(benchmark::State& state) {
+    OpenPopup(state, PopType::SlotGuidePopUp, {}, [] { GameDataManager::Instance().OnlineEarningSwitch.SetValue(true); });
+}
+void BM_OpenSlotAdPopUp(benchmark::State& state) {
+    OpenPopup(state, PopType::SlotAdPopUp, {std::any(PopAction([] {})), std::any(PopAction([] {}))});
+}
+void BM_OpenPushResult(benchmark::State& state) { OpenPopup(state, PopType::PushResult, {}); }
+
+// The frame with the slot machine's three reels spinning (no answer comes
+// without an SDK), against the empty match frame measured before it opened.
+void BM_SpinningSlotFrame(benchmark::State& state) {
+    PopupMatch match(state.range(0) != 0);
+    constexpr int kBaselineFrames = 100;
+    std::vector<double> baseline;
+    for (int i = 0; i < kBaselineFrames; ++i) baseline.push_back(Timed([&] { match.Frame(); }));
+    PopManager::Instance().ShowLuckTimePopUP(PushSlotType::slots);
+    for (int i = 0; i < 90; ++i) match.Frame(); // every reel started and up to speed
+    std::vector<double> spinning;
+    for (auto _ : state) {
+        const double ms = Timed([&] { match.Frame(); });
+        state.SetIterationTime(ms / 1000.0);
+        spinning.push_back(ms);
+    }
+    if (LuckTimePopUP::Instance() == nullptr) state.SkipWithError("the slot machine was not spinning");
+    const double base = Median(baseline);
+    const double spin = Median(spinning);
+    state.counters["empty_frame_median_ms"] = base;
+    state.counters["spinning_frame_median_ms"] = spin;
+    state.counters["added_ms"] = spin - base;
+    state.counters["ratio"] = base > 0.0 ? spin / base : 0.0;
+}
+
 } // namespace
 
 BENCHMARK(BM_EmptyMatchFrame)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
@@ -197,6 +246,12 @@ BENCHMARK(BM_OpenSettingPopUPView)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualT
 BENCHMARK(BM_OpenStarReviewPopup)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenExitSure)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDevPanel_AdLoading)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenUnlockFruitPopUP)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSlotGuidePopUp)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSlotAdPopUp)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPushResult)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+// 90 + 300 frames: the machine's ten-second answer guard is not reached.
+BENCHMARK(BM_SpinningSlotFrame)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWithdrawalMain50Goods)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWithdrawalPhone6Rows)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDevPanel_AdNative)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
