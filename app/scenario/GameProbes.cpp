@@ -6,11 +6,13 @@
 #include "engine/core/Object.h"
 #include "engine/locale/Localization.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "game/base/FruitTypes.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/Fruit.h"
 #include "game/fruit/FruitManager.h"
-#include "game/base/FruitTypes.h"
 #include "game/fruit/GameManager.h"
+#include "game/fruit/board/Effect.h"
+#include "game/fruit/board/EffectManager.h"
 #include "game/fruit/board/ScoreManager.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/PopupView.h"
@@ -76,6 +78,22 @@ void RegisterGameProbes(ScenarioRunner& runner) {
         value = score->Score();
         return true;
     });
+    runner.AddProbe("effects", [](const nlohmann::json&, nlohmann::json& value, std::string& error) {
+        EffectManager* effects = GameManager::Instance().M_EffectManager();
+        if (effects == nullptr) {
+            error = "the match has no effect manager yet";
+            return false;
+        }
+        value = nlohmann::json::array();
+        for (Effect* effect : effects->Showing()) {
+            const Vec3 p = effect->GetObject().Position();
+            value.push_back({{"type", EffectManager::EffectTypeName(effect->effectType)},
+                             {"value", effect->value},
+                             {"x", p.x},
+                             {"y", p.y}});
+        }
+        return true;
+    });
     runner.AddProbe("warning_line", [](const nlohmann::json&, nlohmann::json& value, std::string& error) {
         Object* line = GameManager::Instance().Warningline();
         if (line == nullptr) {
@@ -137,6 +155,16 @@ void RegisterGameProbes(ScenarioRunner& runner) {
             return false;
         }
         PopManager::Instance().Show(*kind, {});
+        return true;
+    });
+    // A kind opened with three empty actions (the exchange's action popups).
+    runner.AddCall("ShowPopupWithActions", [](const nlohmann::json& args, std::string& error) {
+        const auto kind = args.size() == 1 && args[0].is_string() ? ParsePopType(args[0].get<std::string>()) : std::nullopt;
+        if (!kind) {
+            error = "ShowPopupWithActions needs one popup kind name";
+            return false;
+        }
+        PopManager::Instance().Show(*kind, {std::any{}, std::any{}, std::any{}});
         return true;
     });
     // The two dialogs the popup manager does not open: the advert flow's

@@ -21,13 +21,16 @@
 // | max_double_times        | 3        | doublings one reward may have |
 // | double_budget_per_day   | 20000    | coins all doublings of one day may grant |
 // | max_request_amount      | 100000   | largest `amount` a request may carry |
+// | event_limits            | object   | per reward event: the amounts a request may carry where the grant follows them (`min_amount`, `max_amount`) and the grants a day (`per_day`); see EventLimit |
 // | coin_reward_refusal     | ""       | "1029": refuse rewards until a human check passes; "1030": refuse them for the day |
 // | verify_pass             | 1        | verdict of a human check (0 failed, 1 passed, 2 no more tries) |
 // | slot_weights            | object   | draw weights: rwd_seven 5, rwd_coin 55, rwd_withdraw 10, rwd_durian 30 |
 // | slot_amounts            | object   | winnings: rwd_seven 5000 coins, rwd_coin 500 coins, rwd_durian 1 durian |
 // | slot_withdraw_cash      | "0.10"   | cash won by rwd_withdraw |
 // | withdraw_return_coin    | 500      | coins a withdrawal returns as a rebate (0: none) |
-// | withdraw_status         | "Success"| history status text of a payout |
+// | withdraw_status         | "Success"| history status text of a paid payout |
+// | withdraw_pending_status | "Pending"| its status until it is paid |
+// | withdraw_paid_after     | 0        | seconds after the order until it is paid |
 // | pix_purse_on            | 1        | the PIX purse is offered |
 // | pix_purse_min_cash      | "5.00"   | purse balance needed to take it out |
 // | pix_channel_min_cash    | "0"      | smallest goods cash the PIX channel pays |
@@ -55,6 +58,20 @@ struct GoodsSpec {
     std::int64_t countdown = 0; // seconds from registration (or the last claim) until claimable
 };
 
+// What the server accepts of one reward event. The amount range applies only
+// to the events whose grant follows the request's amount (durians, unlocks,
+// slot progress); every other event grants the server's own figure whatever
+// the request says. Doublings do not count towards per_day (the doubling
+// budget bounds them).
+struct EventLimit {
+    bool takesAmount = false;
+    std::int64_t minAmount = 0;
+    std::int64_t maxAmount = 0;
+    std::int64_t perDay = 0;
+};
+
+[[nodiscard]] std::map<std::string, EventLimit, std::less<>> DefaultEventLimits();
+
 struct ServerSettings {
     std::int64_t appId = 5008;
     std::int64_t userId = 1;
@@ -76,6 +93,7 @@ struct ServerSettings {
     std::int64_t maxDoubleTimes = 3;
     std::int64_t doubleBudgetPerDay = 20000;
     std::int64_t maxRequestAmount = 100000;
+    std::map<std::string, EventLimit, std::less<>> eventLimits = DefaultEventLimits();
     std::string coinRewardRefusal;
     std::int64_t verifyPass = 1;
     std::map<std::string, std::int64_t, std::less<>> slotWeights{
@@ -85,6 +103,8 @@ struct ServerSettings {
     std::int64_t slotWithdrawMills = 100;
     std::int64_t withdrawReturnCoin = 500;
     std::string withdrawStatus = "Success";
+    std::string withdrawPendingStatus = "Pending";
+    std::int64_t withdrawPaidAfter = 0;
     std::int64_t pixPurseOn = 1;
     std::int64_t pixPurseMinMills = 5000;
     std::int64_t pixChannelMinMills = 0;

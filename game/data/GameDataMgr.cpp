@@ -7,8 +7,8 @@
 #include "engine/core/Services.h"
 #include "engine/locale/Localization.h"
 #include "engine/resources/Resources.h"
-#include "game/data/DataUser.h"
 #include "game/base/NumberText.h"
+#include "game/data/DataUser.h"
 #include "game/data/online/StaticOnlineParams.h"
 
 namespace lumora {

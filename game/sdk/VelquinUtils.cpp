@@ -7,8 +7,8 @@
 #include "engine/locale/Localization.h"
 #include "engine/platform/Browser.h"
 #include "engine/store/Prefs.h"
-#include "game/base/StaticStringsPrefs.h"
 #include "game/base/NumberText.h"
+#include "game/base/StaticStringsPrefs.h"
 #include "game/sdk/DateTimeText.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 
