@@ -81,6 +81,7 @@ int RunHeadless(const Options& options) {
     ScenarioRunner runner(std::cout);
     RegisterGameProbes(runner);
     RegisterPopupScenario(runner);
+    RegisterFormScenario(runner);
     RegisterPacingScenario(runner);
     RegisterHudScenario(runner);
     SdkHosting sdk; // started with the engine below; its scenario lines ask it then

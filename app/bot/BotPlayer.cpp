@@ -24,8 +24,10 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // A popup the bot finds no button on is written down once it has waited this long.
 constexpr double kStuckSeconds = 20.0;
 // Buttons that end a popup the bot has no particular plan for, most wanted first.
-constexpr std::array<const char*, 7> kEndingButtons{"m_CliamButton", "OkButton",          "btnOK",  "m_CloseButton",
-                                                    "m_CloseGameButton", "m_startBtn", "btnClose"};
+// The slot's invitations are taken (their one way on is the spin).
+constexpr std::array<const char*, 9> kEndingButtons{"m_CliamButton", "OkButton",   "btnOK",        "m_SlotButton",
+                                                    "m_OkButton",    "m_CloseButton", "m_CloseGameButton",
+                                                    "m_startBtn",    "btnClose"};
 
 const char* UnitName(const desktop::AdvertUnit unit) {
     switch (unit) {
@@ -106,10 +108,22 @@ bool BotPlayer::WatchAdvert() {
         m_AdvertSeen = false;
         m_AdvertEndSeen = false;
         m_AdvertCloseAt = -1.0;
+        m_LeaveAt = -1.0;
         return false;
     }
     const desktop::ShownAdvert& advert = **shown;
     if (m_StuckSince >= 0.0) m_StuckSince = m_Now; // a popup waiting under an advert is not stuck
+    if (advert.askingToClose) {
+        // "Close the video? The reward will be lost": the bot chose to leave, and says so once it has read it.
+        if (m_LeaveAt < 0.0) m_LeaveAt = m_Now + Reaction();
+        if (m_Now < m_LeaveAt) return true;
+        m_LeaveAt = m_Now + Reaction(); // should the tap miss, it tries again
+        const RectF leave = desktop::AdvertDesk::LeaveButton(Width(), Height());
+        Note("bot_advert_leave", {{"unit", UnitName(advert.unit)}, {"after", Millis(advert.elapsed)}});
+        m_Sdk->Click(leave.x + leave.w * 0.5f, leave.y + leave.h * 0.5f, Width(), Height());
+        return true;
+    }
+    m_LeaveAt = -1.0;
     if (!m_AdvertSeen) {
         m_AdvertSeen = true;
         m_WatchAdvert = advert.unit == desktop::AdvertUnit::Rewarded && m_Random.Chance(m_Policy.watchToEnd);
@@ -131,6 +145,7 @@ bool BotPlayer::WatchAdvert() {
     const bool watched = advert.unit == desktop::AdvertUnit::Rewarded && advert.Watched();
     Note("bot_advert_close", {{"unit", UnitName(advert.unit)}, {"after", Millis(advert.elapsed)}, {"watched", watched}});
     m_Sdk->Click(close.x + close.w * 0.5f, close.y + close.h * 0.5f, Width(), Height());
+    m_AdvertCloseAt = m_Now + Reaction(); // should the advert stay, it taps again later
     return true;
 }
 

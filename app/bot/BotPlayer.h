@@ -79,6 +79,7 @@ private:
     bool m_WatchAdvert = false;
     bool m_AdvertEndSeen = false;
     double m_AdvertCloseAt = -1.0;
+    double m_LeaveAt = -1.0; // when it answers the question an early close asks
     std::optional<bool> m_ChestChoice; // for the chest while it stays full
 };
 

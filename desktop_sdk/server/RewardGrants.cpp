@@ -91,11 +91,14 @@ public:
             grant.mayDouble = true;
             grant.doublesLeft = s.maxDoubleTimes;
         } else if (m_EventId == "withdraw_return_coin") {
-            Statement select = m_Context.db.Query("SELECT coins FROM rebates WHERE goods_id = ?1");
+            // The oldest waiting rebate of the goods: each order's coins arrive once.
+            Statement select =
+                m_Context.db.Query("SELECT seq, coins FROM order_rebates WHERE goods_id = ?1 ORDER BY seq LIMIT 1");
             select.Bind(1, m_ExtraId);
             if (!select.Step()) return Fail(kCodeRefused, "There is no withdrawal rebate to collect.");
-            grant.coins = select.Int(0);
-            m_Context.db.Query("DELETE FROM rebates WHERE goods_id = ?1").Bind(1, m_ExtraId).Run();
+            const std::int64_t seq = select.Int(0);
+            grant.coins = select.Int(1);
+            m_Context.db.Query("DELETE FROM order_rebates WHERE seq = ?1").Bind(1, seq).Run();
         } else if (m_EventId == "durian_score") {
             const std::int64_t progress = std::min(m_Amount, m_Account.nextSlotsScore);
             grant.coins = progress * s.Reward(m_EventId);

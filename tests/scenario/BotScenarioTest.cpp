@@ -57,6 +57,17 @@ TEST(BotScenarioTest, TheSameSeedPlaysTheSameSessionAndAnotherSeedAnother) {
     EXPECT_THAT(a, HasSubstr(R"("ev":"end","status":0)"));
 }
 
+TEST(BotScenarioTest, AVideoItSkipsEndsEarlyThroughTheQuestionTheCloseAsks) {
+    Scenario s;
+    const std::string a = PlayBot(s, "3", R"({"acceptOffer": 1, "watchToEnd": 0})");
+    const int skipped = Count(a, R"("text":"0")");
+    EXPECT_GE(skipped, 2) << "every video is closed before its end";
+    // One tap on the close button and one on "leave" per video: none is left on screen.
+    EXPECT_EQ(Count(a, R"("ev":"bot_advert_leave")"), skipped);
+    EXPECT_EQ(Count(a, R"("ev":"bot_advert_close")"), skipped);
+    EXPECT_EQ(Count(a, "setRewardListener_onRewarded\""), 0) << "no reward is earned";
+}
+
 TEST(BotScenarioTest, ABadPolicyStopsBeforeTheDataFolderIsTouched) {
     Scenario s;
     const std::string policyPath = s.Dir() + "/policy.json";

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 
+#include "engine/backends/sdl/SdlTextInputHost.h"
 #include "engine/backends/sdl/WindowFit.h"
 #include "engine/core/Log.h"
+#include "engine/input/TextInput.h"
 
 namespace lumora {
 
@@ -49,9 +51,11 @@ SdlWindowHost::SdlWindowHost(SDL_Window* window, SDL_Renderer* renderer, const O
       m_Renderer(std::make_unique<SdlRenderer>(renderer, options.frameWidth, options.frameHeight)),
       m_Events(options.frameWidth, options.frameHeight) {
     m_Renderer->SetLetterboxed(true);
+    TextInput::SetHost(std::make_shared<SdlTextInputHost>(options.frameHeight));
 }
 
 SdlWindowHost::~SdlWindowHost() {
+    TextInput::SetHost(nullptr);
     m_Renderer.reset();
     SDL_DestroyRenderer(m_SdlRenderer);
     SDL_DestroyWindow(m_Window);

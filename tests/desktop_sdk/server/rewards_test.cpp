@@ -111,6 +111,20 @@ TEST_F(ServerTest, SlotDrawsFollowTheSeedAndTheWeights) {
     EXPECT_EQ(Account()["cash"], "0.25") << "only a cash win adds to the cash balance";
 }
 
+TEST_F(ServerTest, TwoPayoutsOfTheSameGoodsLeaveTwoRebatesEachCollectedOnce) {
+    Open({{"initial_coin", 25000}, {"withdraw_return_coin", 400}});
+    ASSERT_EQ(Withdraw(1, "PIX", PixForm("CPF", kGoodCpf))["status"], 1);
+    m_Server->SetNow(kStartTime + 86400); // one claim of a goods a day
+    ASSERT_EQ(Withdraw(1, "PIX", PixForm("CPF", kGoodCpf))["status"], 1);
+    EXPECT_EQ(Account()["coin"], 5000);
+
+    // Neither rebate replaces the other: both orders' coins arrive.
+    EXPECT_EQ(Reward("withdraw_return_coin", "", 0, 1)["amount"], 400);
+    EXPECT_EQ(Reward("withdraw_return_coin", "", 0, 1)["amount"], 400);
+    EXPECT_TRUE(IsError(Reward("withdraw_return_coin", "", 0, 1)));
+    EXPECT_EQ(Account()["coin"], 5800);
+}
+
 TEST_F(ServerTest, AWithdrawalPaysOncePerDayLeavesARebateAndRemembersTheKeyMasked) {
     Open({{"initial_coin", 25000}, {"withdraw_return_coin", 400}});
     Json order = Withdraw(1, "PIX", PixForm("CPF", "529.982.247-25"));
