@@ -29,16 +29,33 @@ FontHandle TextLayout::FontOf(const RichChar& c, const TextSettings& settings) {
     return m_Fonts.LoadFont(family, size, style);
 }
 
-std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<RichChar>& chars, const TextSettings& settings,
-                                                     const float maxWidth, std::vector<float>& penX) {
+void TextLayout::Shape(const std::vector<RichChar>& chars, const TextSettings& settings) {
+    m_CharFonts.resize(chars.size());
+    // Characters share a handful of styles: ask the provider once per style met.
+    int lastSize = -1;
+    bool lastBold = false;
+    FontHandle last{};
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const RichChar& c = chars[i];
+        const int size = c.size > 0 ? c.size : std::max(1, settings.fontSize);
+        if (size != lastSize || c.bold != lastBold || !last.Valid()) {
+            last = FontOf(c, settings);
+            lastSize = size;
+            lastBold = c.bold;
+        }
+        m_CharFonts[i] = last;
+    }
+    m_Shaped.Build(m_Fonts, chars, m_CharFonts);
+}
+
+std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<RichChar>& chars, const float maxWidth,
+                                                     std::vector<float>& penX) const {
     std::vector<Line> lines;
     const int count = static_cast<int>(chars.size());
     penX.assign(chars.size(), 0.0f);
     Line line;
     float x = 0.0f;
     int lastBreak = -1; // where the next line would begin
-    char32_t previous = 0;
-    FontHandle previousFont{};
     for (int i = 0; i < count; ++i) {
         const char32_t cp = chars[static_cast<std::size_t>(i)].codepoint;
         if (cp == U'\n') {
@@ -49,14 +66,11 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<RichChar>
             line.begin = i + 1;
             x = 0.0f;
             lastBreak = -1;
-            previous = 0;
             continue;
         }
-        const FontHandle font = FontOf(chars[static_cast<std::size_t>(i)], settings);
-        const float advance = m_Fonts.Glyph(font, cp).advance;
-        float kerning = previous != 0 && previousFont == font ? m_Fonts.Kerning(font, previous, cp) : 0.0f;
+        const float advance = m_Shaped.advances[static_cast<std::size_t>(i)];
         if (IsWide(cp) && i > line.begin) lastBreak = i;
-        if (!IsWhiteSpace(cp) && i > line.begin && x + kerning + advance > maxWidth + kFitSlack) {
+        if (!IsWhiteSpace(cp) && i > line.begin && x + advance > maxWidth + kFitSlack) {
             const int at = lastBreak > line.begin ? lastBreak : i;
             line.end = at;
             lines.push_back(line);
@@ -69,13 +83,10 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<RichChar>
                 x -= offset;
             } else {
                 x = 0.0f;
-                kerning = 0.0f;
             }
         }
-        penX[static_cast<std::size_t>(i)] = x + kerning;
-        x = penX[static_cast<std::size_t>(i)] + advance;
-        previous = cp;
-        previousFont = font;
+        penX[static_cast<std::size_t>(i)] = x;
+        x += advance;
         if ((IsWhiteSpace(cp) && cp != kNoBreakSpace) || IsWide(cp)) lastBreak = i + 1;
     }
     line.end = count;
@@ -91,14 +102,13 @@ void TextLayout::MeasureLine(Line& line, const std::vector<RichChar>& chars, con
     for (int j = line.begin; j < line.end; ++j) {
         const RichChar& c = chars[static_cast<std::size_t>(j)];
         if (c.codepoint == U'\n') continue;
-        const FontHandle font = FontOf(c, settings);
-        const FontMetrics m = m_Fonts.Metrics(font);
+        const FontMetrics m = m_Fonts.Metrics(m_CharFonts[static_cast<std::size_t>(j)]);
         line.ascent = std::max(line.ascent, m.ascent);
         line.descent = std::max(line.descent, m.descent);
         line.height = std::max(line.height, m.lineHeight);
         any = true;
         if (!IsWhiteSpace(c.codepoint)) {
-            line.width = std::max(line.width, penX[static_cast<std::size_t>(j)] + m_Fonts.Glyph(font, c.codepoint).advance);
+            line.width = std::max(line.width, penX[static_cast<std::size_t>(j)] + m_Shaped.advances[static_cast<std::size_t>(j)]);
         }
     }
     if (!any) {
@@ -115,8 +125,9 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichChar>& chars, const Te
     result.chars.assign(chars.size(), PlacedChar{0.0f, 0.0f, -1});
     const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
     const float maxWidth = wrap ? rect.width : std::numeric_limits<float>::infinity();
+    Shape(chars, settings);
     std::vector<float> penX;
-    std::vector<Line> lines = BreakLines(chars, settings, maxWidth, penX);
+    std::vector<Line> lines = BreakLines(chars, maxWidth, penX);
     const float spacing = settings.lineSpacing > 0.0f ? settings.lineSpacing : 1.0f;
     for (Line& line : lines) {
         MeasureLine(line, chars, settings, penX);
@@ -155,6 +166,11 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichChar>& chars, const Te
         }
         top -= box;
     }
+    for (const ShapedText::Glyph& g : m_Shaped.glyphs) {
+        if (g.charIndex >= result.visibleChars) break;
+        const PlacedChar& at = result.chars[static_cast<std::size_t>(g.charIndex)];
+        result.glyphs.push_back({g.ref, g.font, g.charIndex, at.x + g.dx, at.baseline + g.dy});
+    }
     return result;
 }
 
@@ -182,12 +198,11 @@ void TextLayout::BuildMesh(const std::vector<RichChar>& chars, const TextLayoutR
                            const TextSettings& settings, TextMesh& mesh) {
     mesh.Clear();
     const int count = std::min(layout.visibleChars, static_cast<int>(chars.size()));
-    for (int i = 0; i < count; ++i) {
-        const RichChar& c = chars[static_cast<std::size_t>(i)];
-        if (IsWhiteSpace(c.codepoint)) continue;
-        const PlacedChar& placed = layout.chars[static_cast<std::size_t>(i)];
-        const FontHandle font = FontOf(c, settings);
-        const GlyphInfo& glyph = m_Fonts.Glyph(font, c.codepoint);
+    const auto colorOf = [&](const RichChar& c) {
+        return c.colored ? Color{c.color.r, c.color.g, c.color.b, c.color.a * settings.color.a} : settings.color;
+    };
+    const auto addGlyph = [&](const PlacedGlyph& placed, const RichChar& c) {
+        const GlyphInfo& glyph = m_Fonts.Picture(placed.font, placed.glyph);
         float x0 = placed.x;
         float x1 = placed.x + glyph.advance;
         float top = 0.0f;
@@ -199,14 +214,38 @@ void TextLayout::BuildMesh(const std::vector<RichChar>& chars, const TextLayoutR
             bottom = top - static_cast<float>(glyph.height);
         } else {
             // No picture (a metrics-only font or a missing glyph): the character's cell.
-            const FontMetrics m = m_Fonts.Metrics(font);
+            const FontMetrics m = m_Fonts.Metrics(placed.font);
             top = placed.baseline + m.ascent;
             bottom = placed.baseline - m.descent;
         }
-        const Color color = c.colored ? Color{c.color.r, c.color.g, c.color.b, c.color.a * settings.color.a}
-                                      : settings.color;
-        mesh.AddQuad({Vec2{x0, top}, Vec2{x1, top}, Vec2{x1, bottom}, Vec2{x0, bottom}}, color,
-                     TextMesh::Quad{glyph.texture, glyph.source, i});
+        mesh.AddQuad({Vec2{x0, top}, Vec2{x1, top}, Vec2{x1, bottom}, Vec2{x0, bottom}}, colorOf(c),
+                     TextMesh::Quad{glyph.texture, glyph.source, placed.charIndex});
+    };
+    // One quad per drawn character, in character order, from its cluster's first glyph (a
+    // character the shaper merged into its neighbour's glyph gets an empty quad at its pen),
+    // so that the quads of characters can be counted; further glyphs of a cluster follow at
+    // the end.
+    std::vector<std::size_t> extra;
+    std::size_t g = 0;
+    for (int i = 0; i < count; ++i) {
+        const RichChar& c = chars[static_cast<std::size_t>(i)];
+        const bool drawn = !IsWhiteSpace(c.codepoint);
+        bool first = true;
+        for (; g < layout.glyphs.size() && layout.glyphs[g].charIndex == i; ++g) {
+            if (!drawn) continue;
+            if (first) addGlyph(layout.glyphs[g], c);
+            else extra.push_back(g);
+            first = false;
+        }
+        if (drawn && first) {
+            const PlacedChar& at = layout.chars[static_cast<std::size_t>(i)];
+            mesh.AddQuad({Vec2{at.x, at.baseline}, Vec2{at.x, at.baseline}, Vec2{at.x, at.baseline},
+                          Vec2{at.x, at.baseline}},
+                         colorOf(c), TextMesh::Quad{nullptr, {}, i});
+        }
+    }
+    for (const std::size_t e : extra) {
+        addGlyph(layout.glyphs[e], chars[static_cast<std::size_t>(layout.glyphs[e].charIndex)]);
     }
 }
 

@@ -1,14 +1,17 @@
 #pragma once
-// Lays out styled characters in a rectangle: lines broken at '\n', wrapped at
-// spaces (and between CJK characters; a word wider than the line breaks
-// between letters), aligned to one of nine anchors, lines that do not fit cut
-// from the end (Truncate), and the size that best fits a range.
+// Lays out styled characters in a rectangle: the text shaped run by run (see
+// ShapedText), lines broken at '\n', wrapped at spaces (and between CJK
+// characters; a word wider than the line breaks between letters), aligned to
+// one of nine anchors, lines that do not fit cut from the end (Truncate), and
+// the size that best fits a range. Widths are the shaped advances; no glyph
+// picture is rendered to lay out or to fit.
 #include <string>
 #include <vector>
 
 #include "engine/render/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ShapedText.h"
 #include "engine/ui/TextMesh.h"
 
 namespace lumora {
@@ -38,8 +41,18 @@ struct PlacedChar {
     int line = 0;
 };
 
+// A shaped glyph on its line: pen position and baseline with the shaper's offsets applied.
+struct PlacedGlyph {
+    GlyphRef glyph;
+    FontHandle font;
+    int charIndex = 0;
+    float x = 0.0f;
+    float baseline = 0.0f;
+};
+
 struct TextLayoutResult {
     std::vector<PlacedChar> chars; // one per input character
+    std::vector<PlacedGlyph> glyphs; // of the lines kept, in character order
     int visibleChars = 0;          // characters on lines that were kept (a prefix)
     int lineCount = 0;
     float width = 0.0f;            // widest line
@@ -71,12 +84,14 @@ private:
         float height = 0.0f;
     };
     [[nodiscard]] FontHandle FontOf(const RichChar& c, const TextSettings& settings);
-    std::vector<Line> BreakLines(const std::vector<RichChar>& chars, const TextSettings& settings, float maxWidth,
-                                 std::vector<float>& penX);
+    void Shape(const std::vector<RichChar>& chars, const TextSettings& settings);
+    std::vector<Line> BreakLines(const std::vector<RichChar>& chars, float maxWidth, std::vector<float>& penX) const;
     void MeasureLine(Line& line, const std::vector<RichChar>& chars, const TextSettings& settings,
                      const std::vector<float>& penX);
 
     IFontProvider& m_Fonts;
+    std::vector<FontHandle> m_CharFonts; // of the text last shaped
+    ShapedText m_Shaped;
 };
 
 } // namespace lumora
