@@ -18,7 +18,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "game/popups/core/PopManager.h"
-#include "game/sdk/VelquinInitializeSettings.h"
+#include "game/scenes/VelquinInitializeSettings.h"
 
 namespace lumora::app {
 

@@ -20,7 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "game/data/WrapperRegistry.h"
-#include "game/sdk/VelquinInitializeSettings.h"
+#include "game/scenes/VelquinInitializeSettings.h"
 
 namespace lumora::app {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
 #include "game/data/GameDataMgr.h"
-#include "game/fruit/GameStart.h"
+#include "game/scenes/GameStart.h"
 #include "game/scenes/MatchScene.h"
 #include "game/sdk/NativeBridgeHost.h"
 #include "game/ui/MainUIManager.h"

@@ -47,7 +47,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameManager.h"
-#include "game/fruit/GameStart.h"
+#include "game/scenes/GameStart.h"
 #include "game/popups/loading/LoadingPopUp.h"
 #include "game/popups/video/VideoPopUP.h"
 #include "game/scenes/MatchScene.h"

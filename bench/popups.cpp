@@ -35,7 +35,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
 #include "game/data/GameDataMgr.h"
-#include "game/fruit/GameStart.h"
+#include "game/scenes/GameStart.h"
 #include "game/popups/core/PopArgs.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/PopUp.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/json/JsonFastDecode.h"
-#include "game/data/DecimalText.h"
+#include "game/base/DecimalText.h"
 #include "game/server/ServerAnswer.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/Fruit.h"
 #include "game/fruit/FruitManager.h"
-#include "game/fruit/FruitTypes.h"
+#include "game/base/FruitTypes.h"
 #include "game/fruit/GameManager.h"
 #include "game/fruit/board/ScoreManager.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/PopupView.h"
-#include "game/popups/settings/FollowUsView.h"
+#include "game/ui/widgets/FollowUsView.h"
 
 namespace lumora::app {
 namespace {

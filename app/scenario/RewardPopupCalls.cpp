@@ -6,7 +6,7 @@
 
 #include "app/scenario/ScenarioRunner.h"
 #include "game/popups/core/PopManager.h"
-#include "game/server/PopupRecords.h"
+#include "game/popups/core/PopupRecords.h"
 #include "game/server/RewardRecords.h"
 #include "game/server/ServerAnswer.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "game/sdk/PersistentSingleton.h"
+#include "game/base/PersistentSingleton.h"
 #include "game/sdk/VelquinAdTypes.h"
 
 namespace lumora {

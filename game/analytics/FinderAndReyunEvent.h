@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
-#include "game/sdk/PersistentSingleton.h"
+#include "game/base/PersistentSingleton.h"
 
 namespace lumora {
 

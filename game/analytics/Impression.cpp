@@ -1,6 +1,6 @@
 #include "game/analytics/Impression.h"
 
-#include "game/analytics/StaticStringsEvent.h"
+#include "game/base/StaticStringsEvent.h"
 #include "game/analytics/VelquinAnalyticsManager.h"
 
 namespace lumora {

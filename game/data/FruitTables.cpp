@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/json/JsonRecord.h"
-#include "game/data/NumberText.h"
+#include "game/base/NumberText.h"
 
 namespace lumora {
 

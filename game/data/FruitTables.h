@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/fruit/FruitTypes.h"
+#include "game/base/FruitTypes.h"
 
 namespace lumora {
 

@@ -8,7 +8,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/resources/Resources.h"
 #include "game/data/DataUser.h"
-#include "game/data/NumberText.h"
+#include "game/base/NumberText.h"
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopManager.h"
 

@@ -19,8 +19,8 @@
 #include "game/data/DataKeys.h"
 #include "game/data/DataString.h"
 #include "game/data/FruitTables.h"
-#include "game/fruit/FruitTypes.h"
-#include "game/sdk/PersistentSingleton.h"
+#include "game/base/FruitTypes.h"
+#include "game/base/PersistentSingleton.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 
 namespace lumora {

@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/fruit/FruitTypes.h"
+#include "game/base/FruitTypes.h"
 
 namespace lumora {
 

@@ -6,7 +6,6 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "game/fruit/Fruit.h"
 #include "game/fruit/FruitContrl.h"
-#include "game/fruit/GameStart.h"
 #include "game/fruit/GuideFruit.h"
 
 namespace lumora {
@@ -23,7 +22,6 @@ void RegisterFruitComponents() {
         fruit.m_FragmentName = PropString(p, "m_Fragment");
         fruit.freeze = PropBool(p, "freeze", false);
     });
-    ComponentRegistry::Register<GameStart>("GameStart", [](GameStart&, const nlohmann::json&, const TemplateContext&) {});
     ComponentRegistry::Register<FruitContrl>("FruitContrl",
                                              [](FruitContrl&, const nlohmann::json&, const TemplateContext&) {});
     ComponentRegistry::Register<GuideFruit>("GuideFruit", [](GuideFruit& guide, const nlohmann::json& p,

@@ -19,7 +19,7 @@
 #include "game/fruit/board/EffectManager.h"
 #include "game/fruit/board/ScoreManager.h"
 #include "game/fruit/special/SpecialFruitManager.h"
-#include "game/popups/PopFlags.h"
+#include "game/popups/core/PopFlags.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/ui/MainUIManager.h"
 

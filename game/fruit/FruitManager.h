@@ -23,7 +23,7 @@
 #include "engine/core/Routine.h"
 #include "game/data/FirstTimeFlag.h"
 #include "game/fruit/Fruit.h"
-#include "game/fruit/FruitTypes.h"
+#include "game/base/FruitTypes.h"
 #include "game/fruit/ManagerList.h"
 #include "game/sdk/VelquinAdTypes.h"
 

@@ -11,7 +11,7 @@
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GuideFruit.h"
 #include "game/fruit/board/BoxGeometry.h"
-#include "game/fruit/guide/TutorialControl.h"
+#include "game/ui/guide/TutorialControl.h"
 #include "game/ui/MainUIManager.h"
 
 namespace lumora {

@@ -18,10 +18,10 @@
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameManager.h"
 #include "game/fruit/PacingMarks.h"
-#include "game/popups/PopFlags.h"
+#include "game/popups/core/PopFlags.h"
 #include "game/popups/core/PopManager.h"
 #include "game/sdk/VelquinUtils.h"
-#include "game/server/PopupRecords.h"
+#include "game/popups/core/PopupRecords.h"
 #include "game/ui/MainUIManager.h"
 
 namespace lumora {

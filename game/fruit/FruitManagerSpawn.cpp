@@ -20,7 +20,7 @@
 #include "game/fruit/GameManager.h"
 #include "game/fruit/board/AudioManager.h"
 #include "game/fruit/special/SpecialFruitManager.h"
-#include "game/popups/withdrawal/ExchangeData.h"
+#include "game/data/ExchangeData.h"
 
 namespace lumora {
 

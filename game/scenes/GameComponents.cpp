@@ -2,12 +2,15 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "game/ad/AdComponents.h"
+#include "game/analytics/Impression.h"
 #include "game/art/FruitArt.h"
 #include "game/fruit/FruitComponents.h"
 #include "game/fruit/board/BoardComponents.h"
 #include "game/fruit/special/SpecialComponents.h"
 #include "game/popups/PopupComponents.h"
 #include "game/scenes/BoxFrame.h"
+#include "game/scenes/GameStart.h"
+#include "game/scenes/VelquinManager.h"
 #include "game/sdk/SdkComponents.h"
 #include "game/ui/UiComponents.h"
 #include "game/userinfo/UserInfoManager.h"
@@ -16,12 +19,21 @@
 namespace lumora {
 
 void RegisterGameComponents() {
+    using nlohmann::json;
+    const auto none = [](auto&, const json&, const TemplateContext&) {};
     RegisterFruitComponents();
+    ComponentRegistry::Register<GameStart>("GameStart", none);
     RegisterBoardComponents();
     RegisterSpecialComponents();
     RegisterMainUIComponents();
     RegisterPopupComponents();
     RegisterSdkComponents();
+    ComponentRegistry::Register<VelquinManager>("VelquinManager", none);
+    ComponentRegistry::Register<Impression>("Impression", [](Impression& impression, const json& p,
+                                                             const TemplateContext&) {
+        impression.sort = PropString(p, "sort");
+        impression.position = PropString(p, "position");
+    });
     RegisterAdComponents();
     RegisterWidgetComponents();
     FruitArt::RegisterPainters();

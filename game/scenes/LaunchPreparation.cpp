@@ -6,7 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/SpriteCache.h"
 #include "game/data/GameDataMgr.h"
-#include "game/fruit/FruitTypes.h"
+#include "game/base/FruitTypes.h"
 #include "game/fruit/board/BoardPictures.h"
 #include "game/fruit/board/ComboManager.h"
 

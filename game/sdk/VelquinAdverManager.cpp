@@ -10,7 +10,7 @@
 #include "engine/locale/Localization.h"
 #include "game/popups/video/VideoPopUP.h"
 #include "game/sdk/NativeMessageQueue.h"
-#include "game/sdk/PersistentSingleton.h"
+#include "game/base/PersistentSingleton.h"
 #include "game/analytics/FinderAndReyunEvent.h"
 
 namespace lumora {

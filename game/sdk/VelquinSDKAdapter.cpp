@@ -6,7 +6,7 @@
 #include "engine/locale/Localization.h"
 #include "game/sdk/VelquinAdUnits.h"
 #include "game/sdk/VelquinAdverManager.h"
-#include "game/analytics/AdSourceTag.h"
+#include "game/sdk/AdSourceTag.h"
 #include "game/sdk/VelquinUtils.h"
 
 namespace lumora {

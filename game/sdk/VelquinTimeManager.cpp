@@ -6,7 +6,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/locale/Localization.h"
-#include "game/analytics/StaticStringsPrefs.h"
+#include "game/base/StaticStringsPrefs.h"
 #include "game/sdk/DateTimeText.h"
 #include "game/sdk/VelquinUtils.h"
 

@@ -7,11 +7,11 @@
 #include "engine/locale/Localization.h"
 #include "engine/platform/Browser.h"
 #include "engine/store/Prefs.h"
-#include "game/analytics/StaticStringsPrefs.h"
+#include "game/base/StaticStringsPrefs.h"
 #include "game/analytics/VelquinAnalyticsManager.h"
-#include "game/data/NumberText.h"
+#include "game/base/NumberText.h"
 #include "game/sdk/DateTimeText.h"
-#include "game/sdk/StaticStringsKey.h"
+#include "game/base/StaticStringsKey.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 
 namespace lumora {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/data/online/VelquinOnlineParam.h"
+#include "game/base/VelquinOnlineParam.h"
 
 namespace lumora {
 

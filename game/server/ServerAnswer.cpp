@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "game/data/DecimalText.h"
-#include "game/data/NumberText.h"
+#include "game/base/DecimalText.h"
+#include "game/base/NumberText.h"
 #include "engine/json/JsonFastDecode.h"
 
 namespace lumora {

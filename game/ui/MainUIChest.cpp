@@ -16,7 +16,7 @@
 #include "game/data/GameDataMgr.h"
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopManager.h"
-#include "game/server/PopupRecords.h"
+#include "game/popups/core/PopupRecords.h"
 #include "game/sdk/VelquinUtils.h"
 #include "game/ui/MainUIManager.h"
 #include "game/ui/widgets/BoxRockAnimation.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/data/GameDataMgr.h"
-#include "game/sdk/PersistentSingleton.h"
+#include "game/base/PersistentSingleton.h"
 
 namespace lumora {
 

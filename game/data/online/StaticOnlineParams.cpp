@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/DataUser.h"
-#include "game/data/NumberText.h"
+#include "game/base/NumberText.h"
 #include "game/sdk/VelquinUtils.h"
 
 namespace lumora {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/data/online/EuBoxTimeType.h"
-#include "game/data/online/VelquinOnlineParam.h"
+#include "game/base/VelquinOnlineParam.h"
 
 namespace lumora {
 

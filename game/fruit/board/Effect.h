@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "game/fruit/FruitTypes.h"
+#include "game/base/FruitTypes.h"
 #include "game/fruit/board/EffectManager.h"
 
 namespace lumora {

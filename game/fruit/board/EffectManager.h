@@ -14,7 +14,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/fruit/FruitTypes.h"
+#include "game/base/FruitTypes.h"
 #include "game/fruit/ManagerList.h"
 
 namespace lumora {

@@ -8,8 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/fruit/Fruit.h"
-#include "game/fruit/guide/TutorialControl.h"
-#include "game/fruit/guide/TutorialHand.h"
+#include "game/ui/guide/TutorialControl.h"
+#include "game/ui/guide/TutorialHand.h"
 #include "game/fruit/special/CollectionControl.h"
 #include "game/fruit/special/Fragment.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Services.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/online/StaticOnlineParams.h"
-#include "game/popups/withdrawal/ExchangeData.h"
+#include "game/data/ExchangeData.h"
 #include "game/sdk/VelquinUtils.h"
 
 namespace lumora {

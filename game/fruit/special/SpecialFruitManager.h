@@ -11,7 +11,7 @@
 
 #include "engine/core/Routine.h"
 #include "game/data/FirstTimeFlag.h"
-#include "game/fruit/FruitTypes.h"
+#include "game/base/FruitTypes.h"
 #include "game/fruit/ManagerList.h"
 
 namespace lumora {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/popups/PopData.h"
+#include "game/popups/core/PopData.h"
 
 namespace lumora {
 

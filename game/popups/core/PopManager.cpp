@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "game/ad/NativeAd.h"
-#include "game/popups/PopFlags.h"
+#include "game/popups/core/PopFlags.h"
 #include "game/popups/core/PopKinds.h"
 #include "game/popups/core/PopUp.h"
-#include "game/popups/loading/PopLoadingView.h"
+#include "game/popups/core/PopLoadingView.h"
 
 namespace lumora {
 

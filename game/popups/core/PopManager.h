@@ -14,7 +14,7 @@
 #include "game/popups/core/PopArgs.h"
 #include "game/popups/core/PopOther.h"
 #include "game/popups/core/PopType.h"
-#include "game/sdk/PersistentSingleton.h"
+#include "game/base/PersistentSingleton.h"
 
 namespace lumora {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/data/DecimalText.h"
+#include "game/base/DecimalText.h"
 
 namespace lumora {
 

@@ -12,7 +12,7 @@
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/sdk/VelquinUtils.h"
 #include "game/ui/MainUIManager.h"
-#include "game/ui/money/MoneyFormat.h"
+#include "game/base/MoneyFormat.h"
 #include "game/ui/money/UICurrencyCollect.h"
 
 namespace lumora {

@@ -13,7 +13,7 @@
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/server/SDKInterfaceCallBackConst.h"
 #include "game/ui/goods/CoinTileTap.h"
-#include "game/ui/money/MoneyFormat.h"
+#include "game/base/MoneyFormat.h"
 #include "game/userinfo/UserInfoManager.h"
 
 namespace lumora {

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
-#include "game/popups/withdrawal/WithDrawGoodsType.h"
+#include "game/server/WithDrawGoodsType.h"
 #include "game/server/WithdrawalRecords.h"
 #include "game/ui/TemplateLinks.h"
 

@@ -4,7 +4,7 @@
 // balances. Decided apart from the tile so that every rule reads plainly.
 #include <string>
 
-#include "game/popups/withdrawal/WithDrawGoodsType.h"
+#include "game/server/WithDrawGoodsType.h"
 #include "game/server/WithdrawalRecords.h"
 
 namespace lumora {

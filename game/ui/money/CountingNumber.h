@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/data/DecimalText.h"
+#include "game/base/DecimalText.h"
 #include "game/ui/money/ChangeType.h"
 
 namespace lumora {

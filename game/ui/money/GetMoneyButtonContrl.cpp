@@ -12,7 +12,7 @@
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/sdk/VelquinUtils.h"
 #include "game/ui/money/CountingNumber.h"
-#include "game/ui/money/MoneyFormat.h"
+#include "game/base/MoneyFormat.h"
 
 namespace lumora {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/data/DecimalText.h"
+#include "game/base/DecimalText.h"
 #include "game/ui/TemplateLinks.h"
 
 namespace lumora {

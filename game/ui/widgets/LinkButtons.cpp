@@ -1,7 +1,7 @@
 #include "game/ui/widgets/LinkButtons.h"
 
 #include "engine/core/Log.h"
-#include "game/popups/settings/FollowUsView.h"
+#include "game/ui/widgets/FollowUsView.h"
 #include "game/sdk/VelquinUtils.h"
 
 namespace lumora {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/analytics/AdEventJson.h"
-#include "game/analytics/AdSourceTag.h"
+#include "game/sdk/AdSourceTag.h"
 #include "game/analytics/FinderAndReyunEvent.h"
 #include "tests/game/analytics/AnalyticsFixture.h"
 #include "tests/game/sdk/LogCapture.h"

@@ -9,7 +9,7 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/Texture.h"
 #include "game/art/FruitArt.h"
-#include "game/fruit/FruitTypes.h"
+#include "game/base/FruitTypes.h"
 
 namespace lumora {
 namespace {

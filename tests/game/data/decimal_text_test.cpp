@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/DecimalText.h"
+#include "game/base/DecimalText.h"
 
 namespace lumora::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/NumberText.h"
+#include "game/base/NumberText.h"
 
 namespace lumora::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/fruit/PacingMarks.h"
 #include "game/popups/core/PopKinds.h"
 #include "game/sdk/IVelquinAdInterface.h"
-#include "game/server/PopupRecords.h"
+#include "game/popups/core/PopupRecords.h"
 #include "tests/game/fruit/BoardFixture.h"
 #include "tests/game/sdk/FakeNativeBridge.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/fruit/guide/TutorialControl.h"
+#include "game/ui/guide/TutorialControl.h"
 #include "game/ui/MainUIManager.h"
 #include "tests/game/fruit/BoardFixture.h"
 

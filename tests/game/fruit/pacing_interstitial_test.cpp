@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/popups/PopFlags.h"
+#include "game/popups/core/PopFlags.h"
 #include "tests/game/fruit/PacingFixture.h"
 
 namespace lumora::test {

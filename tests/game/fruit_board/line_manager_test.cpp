@@ -9,7 +9,7 @@
 #include "game/fruit/Fruit.h"
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/board/LineManager.h"
-#include "game/popups/PopFlags.h"
+#include "game/popups/core/PopFlags.h"
 #include "tests/game/fruit_board/BoardFeedbackFixture.h"
 
 namespace lumora {

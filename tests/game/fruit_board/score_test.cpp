@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/data/GameDataMgr.h"
-#include "game/sdk/PersistentSingleton.h"
+#include "game/base/PersistentSingleton.h"
 #include "game/fruit/board/ScoreManager.h"
 #include "tests/game/fruit_board/BoardFeedbackFixture.h"
 

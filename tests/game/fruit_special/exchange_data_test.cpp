@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/GameDataMgr.h"
-#include "game/popups/withdrawal/ExchangeData.h"
+#include "game/data/ExchangeData.h"
 #include "tests/game/fruit_special/SpecialFixture.h"
 
 namespace lumora {

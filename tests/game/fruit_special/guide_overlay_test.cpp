@@ -6,8 +6,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/GameDataMgr.h"
-#include "game/fruit/guide/TutorialControl.h"
-#include "game/fruit/guide/TutorialHand.h"
+#include "game/ui/guide/TutorialControl.h"
+#include "game/ui/guide/TutorialHand.h"
 #include "tests/game/fruit_special/SpecialFixture.h"
 
 namespace lumora {

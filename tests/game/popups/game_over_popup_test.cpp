@@ -11,7 +11,7 @@
 #include "game/fruit/Fruit.h"
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameManager.h"
-#include "game/popups/PopFlags.h"
+#include "game/popups/core/PopFlags.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/gameover/GameOverPopUp.h"
 #include "tests/game/scenes/MatchSceneFixture.h"

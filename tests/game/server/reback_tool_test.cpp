@@ -10,7 +10,7 @@
 #include "engine/core/Timer.h"
 #include "engine/store/Prefs.h"
 #include "game/server/ServerAnswer.h"
-#include "game/server/ServerRebackTool.h"
+#include "game/userinfo/ServerRebackTool.h"
 #include "tests/game/sdk/LogCapture.h"
 
 namespace lumora::test {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/DecimalText.h"
-#include "game/server/PopupRecords.h"
+#include "game/base/DecimalText.h"
+#include "game/popups/core/PopupRecords.h"
 #include "game/server/ServerAnswer.h"
 #include "game/server/ServerSamples.h"
 

@@ -11,7 +11,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/ui/HudPictures.h"
-#include "game/ui/money/MoneyFormat.h"
+#include "game/base/MoneyFormat.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/game/sdk/FakeNativeBridge.h"
 

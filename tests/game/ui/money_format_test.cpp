@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/locale/Localization.h"
-#include "game/ui/money/MoneyFormat.h"
+#include "game/base/MoneyFormat.h"
 #include "tests/game/sdk/LogCapture.h"
 
 namespace lumora::test {

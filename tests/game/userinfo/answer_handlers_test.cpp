@@ -9,7 +9,7 @@
 
 #include "engine/store/Prefs.h"
 #include "game/data/DataUser.h"
-#include "game/server/PopupRecords.h"
+#include "game/popups/core/PopupRecords.h"
 #include "game/server/ServerSamples.h"
 #include "game/sdk/VelquinAdverManager.h"
 #include "tests/game/sdk/LogCapture.h"

@@ -10,7 +10,7 @@
 
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/video/VideoPopUP.h"
-#include "game/server/PopupRecords.h"
+#include "game/popups/core/PopupRecords.h"
 #include "tests/game/sdk/LogCapture.h"
 #include "tests/game/userinfo/UserInfoFixture.h"
 

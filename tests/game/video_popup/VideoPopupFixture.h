@@ -16,7 +16,7 @@
 #include "game/popups/video/VideoPopUP.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
 #include "game/sdk/VelquinAdverManager.h"
-#include "game/ui/money/MoneyFormat.h"
+#include "game/base/MoneyFormat.h"
 #include "tests/game/scenes/MatchSceneFixture.h"
 #include "tests/game/sdk/FakeNativeBridge.h"
 

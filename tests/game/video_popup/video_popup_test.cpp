@@ -8,7 +8,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/popups/video/RewardTexts.h"
-#include "game/server/ServerRebackTool.h"
+#include "game/userinfo/ServerRebackTool.h"
 #include "tests/game/video_popup/VideoPopupFixture.h"
 
 namespace lumora::test {

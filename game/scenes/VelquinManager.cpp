@@ -1,10 +1,10 @@
-#include "game/sdk/VelquinManager.h"
+#include "game/scenes/VelquinManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/ad/VelquinAdManager.h"
 #include "game/analytics/FinderAndReyunEvent.h"
-#include "game/analytics/StaticStringsEvent.h"
+#include "game/base/StaticStringsEvent.h"
 #include "game/analytics/VelquinAnalyticsManager.h"
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/sdk/LogTool.h"

@@ -1,4 +1,4 @@
-#include "game/fruit/FruitTypes.h"
+#include "game/base/FruitTypes.h"
 
 namespace lumora {
 

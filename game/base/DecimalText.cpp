@@ -1,8 +1,8 @@
-#include "game/data/DecimalText.h"
+#include "game/base/DecimalText.h"
 
 #include <limits>
 
-#include "game/data/NumberText.h"
+#include "game/base/NumberText.h"
 
 namespace lumora {
 namespace {

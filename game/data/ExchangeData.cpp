@@ -1,8 +1,8 @@
-#include "game/popups/withdrawal/ExchangeData.h"
+#include "game/data/ExchangeData.h"
 
 #include "game/data/GameDataMgr.h"
 #include "game/data/online/StaticOnlineParams.h"
-#include "game/sdk/PersistentSingleton.h"
+#include "game/base/PersistentSingleton.h"
 #include "game/sdk/VelquinUtils.h"
 
 namespace lumora {

@@ -1,4 +1,4 @@
-#include "game/popups/settings/FollowUsView.h"
+#include "game/ui/widgets/FollowUsView.h"
 
 #include "engine/resources/Resources.h"
 #include "game/popups/core/ViewLookup.h"

@@ -1,4 +1,4 @@
-#include "game/popups/loading/PopLoadingView.h"
+#include "game/popups/core/PopLoadingView.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

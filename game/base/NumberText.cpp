@@ -1,4 +1,4 @@
-#include "game/data/NumberText.h"
+#include "game/base/NumberText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/sdk/VelquinInitializeSettings.h"
+#include "game/scenes/VelquinInitializeSettings.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
-#include "game/sdk/VelquinManager.h"
+#include "game/scenes/VelquinManager.h"
 
 namespace lumora {
 

@@ -1,4 +1,4 @@
-#include "game/fruit/guide/TutorialHand.h"
+#include "game/ui/guide/TutorialHand.h"
 
 #include "engine/tween/LoopType.h"
 #include "engine/tween/Sequence.h"

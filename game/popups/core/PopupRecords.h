@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/fruit/FruitTypes.h"
-#include "game/popups/PopData.h"
+#include "game/base/FruitTypes.h"
+#include "game/popups/core/PopData.h"
 #include "game/server/RewardRecords.h"
 
 namespace lumora {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/server/PopupRecords.h"
+#include "game/popups/core/PopupRecords.h"
 #include "game/server/RewardRecords.h"
 #include "game/server/ServerSamples.h"
 

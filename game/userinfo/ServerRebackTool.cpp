@@ -1,4 +1,4 @@
-#include "game/server/ServerRebackTool.h"
+#include "game/userinfo/ServerRebackTool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/Timer.h"
-#include "game/data/NumberText.h"
+#include "game/base/NumberText.h"
 #include "game/popups/core/PopManager.h"
 #include "game/server/RewardEventIds.h"
 #include "game/server/ServerAnswer.h"

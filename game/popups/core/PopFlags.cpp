@@ -1,4 +1,4 @@
-#include "game/popups/PopFlags.h"
+#include "game/popups/core/PopFlags.h"
 
 namespace lumora {
 

@@ -1,4 +1,4 @@
-#include "game/ui/money/MoneyFormat.h"
+#include "game/base/MoneyFormat.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/analytics/AdSourceTag.h"
+#include "game/sdk/AdSourceTag.h"
 
 #include "engine/store/Prefs.h"
 

@@ -1,10 +1,10 @@
-#include "game/fruit/guide/TutorialControl.h"
+#include "game/ui/guide/TutorialControl.h"
 
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTween.h"
 #include "game/data/GameDataMgr.h"
-#include "game/sdk/PersistentSingleton.h"
+#include "game/base/PersistentSingleton.h"
 
 namespace lumora {
 namespace {
