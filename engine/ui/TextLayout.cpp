@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/locale/TextBoundaries.h"
+
 namespace lumora {
 namespace {
 
 constexpr float kFitSlack = 0.01f;
 constexpr char32_t kNoBreakSpace = 0x00A0;
-
-// Scripts written without spaces: a line may break before or after any of their characters.
-bool IsWide(const char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
-}
 
 } // namespace
 
@@ -46,6 +42,10 @@ void TextLayout::Shape(const std::vector<RichChar>& chars, const TextSettings& s
         m_CharFonts[i] = last;
     }
     m_Shaped.Build(m_Fonts, chars, m_CharFonts);
+    m_Text.resize(chars.size());
+    for (std::size_t i = 0; i < chars.size(); ++i) m_Text[i] = chars[i].codepoint;
+    m_Breaks = TextBoundaries::LineBreaks(m_Text);
+    m_Graphemes = TextBoundaries::GraphemeStarts(m_Text);
 }
 
 std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<RichChar>& chars, const float maxWidth,
@@ -53,6 +53,7 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<RichChar>
     std::vector<Line> lines;
     const int count = static_cast<int>(chars.size());
     penX.assign(chars.size(), 0.0f);
+    const auto at = [](const auto& v, const int i) { return v[static_cast<std::size_t>(i)]; };
     Line line;
     float x = 0.0f;
     int lastBreak = -1; // where the next line would begin
@@ -68,26 +69,26 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<RichChar>
             lastBreak = -1;
             continue;
         }
-        const float advance = m_Shaped.advances[static_cast<std::size_t>(i)];
-        if (IsWide(cp) && i > line.begin) lastBreak = i;
+        if (i > line.begin && at(m_Breaks, i) != LineBreak::None) lastBreak = i;
+        const float advance = at(m_Shaped.advances, i);
         if (!IsWhiteSpace(cp) && i > line.begin && x + advance > maxWidth + kFitSlack) {
-            const int at = lastBreak > line.begin ? lastBreak : i;
-            line.end = at;
-            lines.push_back(line);
-            line = Line{};
-            line.begin = at;
-            lastBreak = -1;
-            if (at < i) {
-                const float offset = penX[static_cast<std::size_t>(at)];
-                for (int j = at; j < i; ++j) penX[static_cast<std::size_t>(j)] -= offset;
+            int cut = lastBreak > line.begin ? lastBreak : i;
+            // A word longer than the line breaks between its characters as a reader counts
+            // them, never between a letter and its marks.
+            while (cut > line.begin && !at(m_Graphemes, cut)) --cut;
+            if (cut > line.begin) {
+                line.end = cut;
+                lines.push_back(line);
+                line = Line{};
+                line.begin = cut;
+                lastBreak = -1;
+                const float offset = cut < i ? at(penX, cut) : x;
+                for (int j = cut; j < i; ++j) penX[static_cast<std::size_t>(j)] -= offset;
                 x -= offset;
-            } else {
-                x = 0.0f;
             }
         }
         penX[static_cast<std::size_t>(i)] = x;
         x += advance;
-        if ((IsWhiteSpace(cp) && cp != kNoBreakSpace) || IsWide(cp)) lastBreak = i + 1;
     }
     line.end = count;
     lines.push_back(line);

@@ -1,13 +1,16 @@
 #pragma once
 // Lays out styled characters in a rectangle: the text shaped run by run (see
-// ShapedText), lines broken at '\n', wrapped at spaces (and between CJK
-// characters; a word wider than the line breaks between letters), aligned to
+// ShapedText), lines broken at '\n' and wrapped where the Unicode line-break
+// rules allow (after spaces, between Thai words, between CJK characters; see
+// TextBoundaries; a word wider than the line breaks between its grapheme
+// clusters), aligned to
 // one of nine anchors, lines that do not fit cut from the end (Truncate), and
 // the size that best fits a range. Widths are the shaped advances; no glyph
 // picture is rendered to lay out or to fit.
 #include <string>
 #include <vector>
 
+#include "engine/locale/TextBoundaries.h"
 #include "engine/render/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -92,6 +95,9 @@ private:
     IFontProvider& m_Fonts;
     std::vector<FontHandle> m_CharFonts; // of the text last shaped
     ShapedText m_Shaped;
+    std::u32string m_Text;
+    std::vector<LineBreak> m_Breaks;
+    std::vector<bool> m_Graphemes;
 };
 
 } // namespace lumora
