@@ -79,10 +79,25 @@ const std::vector<T>& Kept(Store<T>& store, const std::u32string_view text, Fill
     return store.emplace(key, std::move(out)).first->second;
 }
 
+Store<LineBreak>& LineStore() {
+    static Store<LineBreak> store;
+    return store;
+}
+
+Store<bool>& GraphemeStore() {
+    static Store<bool> store;
+    return store;
+}
+
 } // namespace
 
+void TextBoundaries::Forget() {
+    LineStore().clear();
+    GraphemeStore().clear();
+}
+
 const std::vector<LineBreak>& TextBoundaries::LineBreaks(const std::u32string_view text) {
-    static Store<LineBreak> store;
+    Store<LineBreak>& store = LineStore();
     return Kept(store, text, [&](std::vector<LineBreak>& out) {
         out.assign(text.size(), LineBreak::None);
         Boundaries(UBRK_LINE, text, [&](const int i, const int32_t rule) {
@@ -93,7 +108,7 @@ const std::vector<LineBreak>& TextBoundaries::LineBreaks(const std::u32string_vi
 }
 
 const std::vector<bool>& TextBoundaries::GraphemeStarts(const std::u32string_view text) {
-    static Store<bool> store;
+    Store<bool>& store = GraphemeStore();
     return Kept(store, text, [&](std::vector<bool>& out) {
         out.assign(text.size(), false);
         if (!out.empty()) out.front() = true;

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] static const std::vector<bool>& GraphemeStarts(std::u32string_view text);
     // Grapheme clusters in UTF-8 text.
     [[nodiscard]] static int GraphemeCount(std::string_view utf8);
+    // Drops the kept answers (benchmarks of a first layout).
+    static void Forget();
 };
 
 } // namespace lumora

@@ -43,6 +43,11 @@ std::shared_ptr<IFontProvider>& ProviderSlot() {
 
 } // namespace
 
+IFontProvider::IFontProvider() {
+    static std::uint64_t s_Next = 0;
+    m_Serial = ++s_Next;
+}
+
 void IFontProvider::Shape(const FontHandle font, const std::u32string_view text, ShapedRun& out) {
     out.glyphs.clear();
     out.width = 0.0f;

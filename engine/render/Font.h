@@ -10,6 +10,7 @@
 // Units are pixels of the loaded size. Glyph placement for a pen at (penX,
 // baseline) with y down: the bitmap's top-left is (penX + bearingX,
 // baseline - bearingY); then the pen moves by advance.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,7 +81,14 @@ struct ShapedRun {
 
 class IFontProvider {
 public:
+    IFontProvider();
     virtual ~IFontProvider() = default;
+    IFontProvider(const IFontProvider&) = delete;
+    IFontProvider& operator=(const IFontProvider&) = delete;
+
+    // Different for every provider of the process (an address may be reused), for keeping
+    // answers that depend on a provider's fonts.
+    [[nodiscard]] std::uint64_t Serial() const { return m_Serial; }
 
     // Families: "DejaVu Sans" (default; also for any unknown family, with a
     // warning), "Noto Sans", "Thai"; each falls back per codepoint to the
@@ -102,6 +110,9 @@ public:
 
     // Width of one line of UTF-8 text in pixels (the shaped advances).
     float MeasureText(FontHandle font, std::string_view utf8);
+
+private:
+    std::uint64_t m_Serial;
 };
 
 // The process's font service. Until a backend installs one, a metrics-only

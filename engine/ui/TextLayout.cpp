@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <unordered_map>
 
 #include "engine/locale/TextBoundaries.h"
 
@@ -9,6 +11,42 @@ namespace lumora {
 namespace {
 
 constexpr float kFitSlack = 0.01f;
+// Best-fit answers kept before the store starts again.
+constexpr std::size_t kFitsKept = 2048;
+
+// The best-fit size of a text in a box, kept: a label is rebuilt with the same text and box
+// whenever its colour or its place changes. The key holds everything the fit depends on.
+std::unordered_map<std::string, int>& FitStore() {
+    static std::unordered_map<std::string, int> store;
+    return store;
+}
+
+template <typename T>
+void Put(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+std::string FitKey(const IFontProvider& fonts, const std::vector<RichChar>& chars, const TextSettings& settings,
+                   const UiRect& rect, const int minSize, const int maxSize) {
+    std::string key;
+    key.reserve(64 + chars.size() * 9 + settings.family.size());
+    Put(key, fonts.Serial());
+    Put(key, rect.width);
+    Put(key, rect.height);
+    Put(key, minSize);
+    Put(key, maxSize);
+    Put(key, settings.style);
+    Put(key, settings.lineSpacing);
+    Put(key, settings.horizontalOverflow);
+    Put(key, settings.verticalOverflow);
+    for (const RichChar& c : chars) {
+        Put(key, c.codepoint);
+        Put(key, c.size);
+        key.push_back(c.bold ? 'b' : 'r');
+    }
+    key += settings.family;
+    return key;
+}
 constexpr char32_t kNoBreakSpace = 0x00A0;
 
 } // namespace
@@ -23,6 +61,13 @@ FontHandle TextLayout::FontOf(const RichChar& c, const TextSettings& settings) {
     const FontStyle style = c.bold || settings.style == FontStyle::Bold ? FontStyle::Bold : FontStyle::Regular;
     const std::string_view family = settings.family.empty() ? Fonts::kDefaultFamily : std::string_view(settings.family);
     return m_Fonts.LoadFont(family, size, style);
+}
+
+void TextLayout::PrepareText(const std::vector<RichChar>& chars) {
+    m_Text.resize(chars.size());
+    for (std::size_t i = 0; i < chars.size(); ++i) m_Text[i] = chars[i].codepoint;
+    m_Breaks = &TextBoundaries::LineBreaks(m_Text);
+    m_Graphemes = &TextBoundaries::GraphemeStarts(m_Text);
 }
 
 void TextLayout::Shape(const std::vector<RichChar>& chars, const TextSettings& settings) {
@@ -42,10 +87,6 @@ void TextLayout::Shape(const std::vector<RichChar>& chars, const TextSettings& s
         m_CharFonts[i] = last;
     }
     m_Shaped.Build(m_Fonts, chars, m_CharFonts);
-    m_Text.resize(chars.size());
-    for (std::size_t i = 0; i < chars.size(); ++i) m_Text[i] = chars[i].codepoint;
-    m_Breaks = TextBoundaries::LineBreaks(m_Text);
-    m_Graphemes = TextBoundaries::GraphemeStarts(m_Text);
 }
 
 std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<RichChar>& chars, const float maxWidth,
@@ -69,13 +110,13 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<RichChar>
             lastBreak = -1;
             continue;
         }
-        if (i > line.begin && at(m_Breaks, i) != LineBreak::None) lastBreak = i;
+        if (i > line.begin && at(*m_Breaks, i) != LineBreak::None) lastBreak = i;
         const float advance = at(m_Shaped.advances, i);
         if (!IsWhiteSpace(cp) && i > line.begin && x + advance > maxWidth + kFitSlack) {
             int cut = lastBreak > line.begin ? lastBreak : i;
             // A word longer than the line breaks between its characters as a reader counts
             // them, never between a letter and its marks.
-            while (cut > line.begin && !at(m_Graphemes, cut)) --cut;
+            while (cut > line.begin && !at(*m_Graphemes, cut)) --cut;
             if (cut > line.begin) {
                 line.end = cut;
                 lines.push_back(line);
@@ -120,32 +161,46 @@ void TextLayout::MeasureLine(Line& line, const std::vector<RichChar>& chars, con
     }
 }
 
-TextLayoutResult TextLayout::Layout(const std::vector<RichChar>& chars, const TextSettings& settings,
-                                    const UiRect& rect) {
-    TextLayoutResult result;
-    result.chars.assign(chars.size(), PlacedChar{0.0f, 0.0f, -1});
+TextLayout::Measured TextLayout::Measure(const std::vector<RichChar>& chars, const TextSettings& settings,
+                                        const UiRect& rect) {
+    Measured out;
     const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
     const float maxWidth = wrap ? rect.width : std::numeric_limits<float>::infinity();
     Shape(chars, settings);
-    std::vector<float> penX;
-    std::vector<Line> lines = BreakLines(chars, maxWidth, penX);
+    m_Lines = BreakLines(chars, maxWidth, m_PenX);
     const float spacing = settings.lineSpacing > 0.0f ? settings.lineSpacing : 1.0f;
-    for (Line& line : lines) {
-        MeasureLine(line, chars, settings, penX);
-        result.width = std::max(result.width, line.width);
-        result.height += line.height * spacing;
+    for (Line& line : m_Lines) {
+        MeasureLine(line, chars, settings, m_PenX);
+        out.width = std::max(out.width, line.width);
+        out.height += line.height * spacing;
     }
-
-    std::size_t kept = lines.size();
-    float keptHeight = result.height;
+    out.kept = m_Lines.size();
+    out.keptHeight = out.height;
     if (settings.verticalOverflow == VerticalWrapMode::Truncate) {
-        while (kept > 0 && keptHeight > rect.height + kFitSlack) {
-            --kept;
-            keptHeight -= lines[kept].height * spacing;
+        while (out.kept > 0 && out.keptHeight > rect.height + kFitSlack) {
+            --out.kept;
+            out.keptHeight -= m_Lines[out.kept].height * spacing;
         }
     }
+    out.fits = out.kept == m_Lines.size() && out.width <= rect.width + kFitSlack;
+    return out;
+}
+
+TextLayoutResult TextLayout::Layout(const std::vector<RichChar>& chars, const TextSettings& settings,
+                                    const UiRect& rect) {
+    PrepareText(chars);
+    const Measured measured = Measure(chars, settings, rect);
+    const std::vector<Line>& lines = m_Lines;
+    const std::vector<float>& penX = m_PenX;
+    const float spacing = settings.lineSpacing > 0.0f ? settings.lineSpacing : 1.0f;
+    const std::size_t kept = measured.kept;
+    const float keptHeight = measured.keptHeight;
+    TextLayoutResult result;
+    result.chars.assign(chars.size(), PlacedChar{0.0f, 0.0f, -1});
+    result.width = measured.width;
+    result.height = measured.height;
     result.lineCount = static_cast<int>(kept);
-    result.fits = kept == lines.size() && result.width <= rect.width + kFitSlack;
+    result.fits = measured.fits;
     result.visibleChars = kept > 0 ? lines[kept - 1].end : 0;
 
     const int anchor = static_cast<int>(settings.alignment);
@@ -179,19 +234,26 @@ int TextLayout::BestFitSize(const std::vector<RichChar>& chars, TextSettings set
                             int minSize, int maxSize) {
     minSize = std::max(1, minSize);
     maxSize = std::max(minSize, maxSize);
+    std::string key = FitKey(m_Fonts, chars, settings, rect, minSize, maxSize);
+    auto& store = FitStore();
+    if (const auto it = store.find(key); it != store.end()) return it->second;
     int best = minSize;
     int low = minSize;
     int high = maxSize;
+    // Breaks once; each size tried shapes from the kept run (scaled advances) and measures.
+    PrepareText(chars);
     while (low <= high) {
         const int mid = low + (high - low) / 2;
         settings.fontSize = mid;
-        if (Layout(chars, settings, rect).fits) {
+        if (Measure(chars, settings, rect).fits) {
             best = mid;
             low = mid + 1;
         } else {
             high = mid - 1;
         }
     }
+    if (store.size() >= kFitsKept) store.clear();
+    store.emplace(std::move(key), best);
     return best;
 }
 

@@ -86,7 +86,17 @@ private:
         float descent = 0.0f;
         float height = 0.0f;
     };
+    struct Measured {
+        float width = 0.0f;
+        float height = 0.0f;
+        std::size_t kept = 0; // lines kept
+        float keptHeight = 0.0f;
+        bool fits = true;
+    };
     [[nodiscard]] FontHandle FontOf(const RichChar& c, const TextSettings& settings);
+    void PrepareText(const std::vector<RichChar>& chars);
+    // Shapes, breaks and measures into m_Lines and m_PenX (after PrepareText of the same text).
+    Measured Measure(const std::vector<RichChar>& chars, const TextSettings& settings, const UiRect& rect);
     void Shape(const std::vector<RichChar>& chars, const TextSettings& settings);
     std::vector<Line> BreakLines(const std::vector<RichChar>& chars, float maxWidth, std::vector<float>& penX) const;
     void MeasureLine(Line& line, const std::vector<RichChar>& chars, const TextSettings& settings,
@@ -96,8 +106,11 @@ private:
     std::vector<FontHandle> m_CharFonts; // of the text last shaped
     ShapedText m_Shaped;
     std::u32string m_Text;
-    std::vector<LineBreak> m_Breaks;
-    std::vector<bool> m_Graphemes;
+    // Kept by TextBoundaries; valid until it is next asked.
+    const std::vector<LineBreak>* m_Breaks = nullptr;
+    const std::vector<bool>* m_Graphemes = nullptr;
+    std::vector<Line> m_Lines;
+    std::vector<float> m_PenX;
 };
 
 } // namespace lumora

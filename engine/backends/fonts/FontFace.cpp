@@ -6,7 +6,6 @@
 #include <hb.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/render/PixelImage.h"
 
@@ -19,14 +18,20 @@ float CeilPixels(const FT_Long value) { return static_cast<float>((value + 63) >
 } // namespace
 
 std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "cannot read the file";
         return nullptr;
     }
     std::unique_ptr<FontFace> face(new FontFace());
     face->m_Path = path;
-    face->m_Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    face->m_Bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(face->m_Bytes.data()), static_cast<std::streamsize>(face->m_Bytes.size()))) {
+        error = "cannot read the file";
+        return nullptr;
+    }
     if (face->m_Bytes.empty()) {
         error = "the file is empty";
         return nullptr;

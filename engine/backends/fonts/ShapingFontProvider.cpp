@@ -38,8 +38,11 @@ bool IsMark(const char32_t c) {
            category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK || category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
 }
 
-// Pixels from ems at a size, whole pixels so that glyph pictures stay sharp.
-float Pixels(const float ems, const int size) { return std::round(ems * static_cast<float>(size)); }
+// Pixels from ems at a size, whole pixels so that glyph pictures stay sharp (halves away from 0).
+float Pixels(const float ems, const int size) {
+    const float v = ems * static_cast<float>(size);
+    return v >= 0.0f ? static_cast<float>(static_cast<long>(v + 0.5f)) : -static_cast<float>(static_cast<long>(0.5f - v));
+}
 
 // Ligatures off: every letter keeps a glyph of its own (link labels count their characters'
 // glyphs); kerning and every mark and contextual feature stay on.
@@ -135,8 +138,14 @@ int ShapingFontProvider::ChainOf(const std::string& primary, const FontStyle sty
 
 FontHandle ShapingFontProvider::LoadFont(const std::string_view family, const int pixelSize, const FontStyle style) {
     const int size = std::clamp(pixelSize, 1, 1024);
+    if (const auto it = m_BySpelling.find(std::make_tuple(family, size, style)); it != m_BySpelling.end()) {
+        return it->second;
+    }
     const auto key = std::make_tuple(Lowered(family), size, style);
-    if (const auto it = m_ByKey.find(key); it != m_ByKey.end()) return it->second;
+    if (const auto it = m_ByKey.find(key); it != m_ByKey.end()) {
+        m_BySpelling.emplace(std::make_tuple(std::string(family), size, style), it->second);
+        return it->second;
+    }
 
     std::string primary(family.empty() ? Fonts::kDefaultFamily : family);
     if (!FontFiles::IsKnownFamily(primary) && FontFiles::Find(primary, style).empty()) {
@@ -157,6 +166,7 @@ FontHandle ShapingFontProvider::LoadFont(const std::string_view family, const in
     m_Fonts.push_back(std::move(loaded));
     const FontHandle handle{static_cast<int>(m_Fonts.size())};
     m_ByKey.emplace(key, handle);
+    m_BySpelling.emplace(std::make_tuple(std::string(family), size, style), handle);
     return handle;
 }
 
@@ -220,8 +230,7 @@ void ShapingFontProvider::ShapeSegment(const Chain& chain, const int face, const
 
 const std::vector<ShapingFontProvider::EmGlyph>& ShapingFontProvider::ShapeEms(Chain& chain,
                                                                                 const std::u32string_view text) {
-    const std::u32string key(text);
-    if (const auto it = chain.shaped.find(key); it != chain.shaped.end()) return it->second;
+    if (const auto it = chain.shaped.find(text); it != chain.shaped.end()) return it->second;
     if (chain.shaped.size() >= kShapedTextsKept) chain.shaped.clear();
     std::vector<EmGlyph> glyphs;
     glyphs.reserve(text.size());
@@ -252,7 +261,7 @@ const std::vector<ShapingFontProvider::EmGlyph>& ShapingFontProvider::ShapeEms(C
             face = next;
         }
     }
-    return chain.shaped.emplace(key, std::move(glyphs)).first->second;
+    return chain.shaped.emplace(std::u32string(text), std::move(glyphs)).first->second;
 }
 
 void ShapingFontProvider::Shape(const FontHandle font, const std::u32string_view text, ShapedRun& out) {

@@ -41,6 +41,8 @@ public:
 
     // Font files read so far; each is read once for the provider's life.
     [[nodiscard]] int FilesRead() const { return static_cast<int>(m_Files.size()); }
+    // Glyph pictures rendered so far (each once per file, glyph and size).
+    [[nodiscard]] int PicturesRendered() const { return static_cast<int>(m_Pictures.size()); }
     // The file of a shaped glyph of `font` (for tests and tools), or null.
     [[nodiscard]] const FontFace* FaceOf(FontHandle font, GlyphRef glyph) const;
 
@@ -56,9 +58,14 @@ private:
         float x = 0.0f;
         float y = 0.0f;
     };
+    // Texts are looked up by view: a kept run is found without copying the text.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u32string_view text) const { return std::hash<std::u32string_view>()(text); }
+    };
     struct Chain {
         std::vector<FontFace*> faces;
-        std::unordered_map<std::u32string, std::vector<EmGlyph>> shaped;
+        std::unordered_map<std::u32string, std::vector<EmGlyph>, TextHash, std::equal_to<>> shaped;
     };
     struct LoadedFont {
         int chain = 0;
@@ -98,6 +105,8 @@ private:
     std::map<std::pair<std::string, FontStyle>, int> m_ChainByKey;
     std::vector<std::unique_ptr<LoadedFont>> m_Fonts; // handle id - 1
     std::map<std::tuple<std::string, int, FontStyle>, FontHandle> m_ByKey;
+    // The family as the caller spelt it: labels ask again and again with the same words.
+    std::map<std::tuple<std::string, int, FontStyle>, FontHandle, std::less<>> m_BySpelling;
     std::unordered_map<PictureKey, PictureEntry, PictureKeyHash> m_Pictures;
     GlyphInfo m_Missing;
 };

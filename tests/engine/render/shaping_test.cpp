@@ -7,6 +7,7 @@
 
 #include "engine/backends/fonts/FontFace.h"
 #include "engine/backends/fonts/ShapingFontProvider.h"
+#include "engine/ui/TextLayout.h"
 
 namespace lumora::test {
 namespace {
@@ -136,6 +137,37 @@ TEST_F(Shaping, EveryFontFileIsReadOnceForAllSizesAndStyles) {
     // Shaped text is kept per text and answers the same run again.
     const ShapedRun again = Run(U"Size \u0E04\u0E23\u0E31\u0E49\u0E07", 64);
     EXPECT_EQ(again.glyphs.size(), 10u);
+}
+
+} // namespace
+} // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST(BestFit, FitsFromShapedAdvancesAndRendersOnlyTheSizeDrawn) {
+    const auto fonts = ShapingFontProvider::Create();
+    ASSERT_NE(fonts, nullptr);
+    const std::vector<RichChar> chars = ParseRichText("ดูวิดีโออีกประมาณ 3 ครั้งเพื่อถอนเงิน", false);
+    TextSettings settings;
+    TextLayout layout(*fonts);
+    const UiRect box{0, 0, 300, 80};
+    const int size = layout.BestFitSize(chars, settings, box, 10, 60);
+    EXPECT_EQ(fonts->PicturesRendered(), 0) << "fitting rendered glyph pictures";
+    EXPECT_LE(fonts->FilesRead(), 3);
+    settings.fontSize = size;
+    EXPECT_TRUE(layout.Layout(chars, settings, box).fits);
+    settings.fontSize = size + 1;
+    EXPECT_FALSE(layout.Layout(chars, settings, box).fits);
+    settings.fontSize = size;
+    TextMesh mesh;
+    layout.BuildMesh(chars, layout.Layout(chars, settings, box), settings, mesh);
+    EXPECT_GT(fonts->PicturesRendered(), 0);
+    EXPECT_LE(fonts->PicturesRendered(), static_cast<int>(chars.size()));
+    // A kept answer belongs to its box: a narrower one fits smaller, the first box as before.
+    const int narrower = layout.BestFitSize(chars, settings, {0, 0, 150, 80}, 10, 60);
+    EXPECT_LT(narrower, size);
+    EXPECT_EQ(layout.BestFitSize(chars, settings, box, 10, 60), size);
 }
 
 } // namespace
