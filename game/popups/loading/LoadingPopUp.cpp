@@ -44,6 +44,7 @@ void LoadingPopUp::FindViewElements() {
     m_Slider = view::Find<Object>(root, kClassName, "m_Slider");
     m_SliderFill = view::Find<Image>(root, kClassName, "Fill");
     m_reload = view::Find<Object>(root, kClassName, "m_reload");
+    m_LoadingText = view::Find<Object>(root, kClassName, "LoadingText");
     m_reloadBtn = view::Find<Object>(root, kClassName, "m_reloadBtn");
     m_toggle = view::Find<Toggle>(root, kClassName, "m_toggle");
     m_startset = view::Find<Object>(root, kClassName, "m_startset");
@@ -62,7 +63,7 @@ void LoadingPopUp::Awake() {
     m_UserInfoToken = m_UserInfoEvent->Subscribe([this](const std::string& json) { LoadOnUserInfo(json); });
     m_PushToken = m_PushEvent->Subscribe([this](const std::string& json) { PushFinsh(json); });
 
-    view::SetActive(m_reload, false);
+    ShowReload(false);
     view::SetActive(m_startset, true);
     GameDataManager::Instance().loadFinish.SetValue(0);
 
@@ -192,7 +193,7 @@ void LoadingPopUp::OnAppStart(const std::string& json) {
         if (ReloadShown()) return;
         ShowToastNetError(json, SDKInterfaceCallBackConst::init_Finish);
         StopSlider();
-        view::SetActive(m_reload, true);
+        ShowReload(true);
         return;
     }
     loadfinsh = true;
@@ -208,14 +209,19 @@ void LoadingPopUp::LoadOnUserInfo(const std::string& json) {
     if (failed) {
         if (ReloadShown()) return;
         StopSlider();
-        view::SetActive(m_reload, true);
+        ShowReload(true);
         return;
     }
     loadinfofinsh = true;
 }
 
+void LoadingPopUp::ShowReload(const bool shown) {
+    view::SetActive(m_reload, shown);
+    view::SetActive(m_LoadingText, !shown);
+}
+
 void LoadingPopUp::ReloadInit() {
-    view::SetActive(m_reload, false);
+    ShowReload(false);
     Log::Info("ReloadInit");
     SetSlider(0.0f);
     StartSlider();

@@ -54,6 +54,8 @@ public:
     [[nodiscard]] float SliderValue() const { return m_SliderValue; }
     [[nodiscard]] bool IsCompletedSlider() const { return isCompletedSlider; }
     [[nodiscard]] bool ReloadShown() const;
+    // The reload group in place of the bar's "Loading..." line: a failed start-up is not loading.
+    void ShowReload(bool shown);
     [[nodiscard]] const std::string& PushJson() const { return pushjson; }
 
     float duration_0to90 = 1.3f;
@@ -79,6 +81,7 @@ private:
     Ref<Object> m_Slider;
     Ref<Image> m_SliderFill;
     Ref<Object> m_reload;
+    Ref<Object> m_LoadingText;
     Ref<Object> m_reloadBtn;
     Ref<Toggle> m_toggle;
     Ref<Object> m_startset;
