@@ -1,6 +1,12 @@
 #include "app/Boot.h"
 
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -13,6 +19,7 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
+#include "app/DataFolderLock.h"
 #include "app/MediaTestScene.h"
 #include "app/MoneyShowcaseScene.h"
 #include "app/PicturePainting.h"
@@ -20,13 +27,48 @@
 
 namespace lumora::app {
 
+int HoldDataFolder(const Options& options, DataFolderLock& lock) {
+    if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
+    const auto dataDir = Paths::EnsureDataDir();
+    if (!dataDir) return 0; // BootEngine says why
+    std::string error;
+    if (lock.Take(*dataDir, error)) return 0;
+    std::cerr << "lumora: " << error << '\n';
+    return kExitDataFolderInUse;
+}
+
+namespace {
+
+constexpr std::uintmax_t kLogRotateBytes = 1024 * 1024;
+constexpr int kKeptLogFiles = 3;
+
+// LUMORA_LOG_MAX_BYTES: the log file's size at which it is rotated (0: never).
+std::uintmax_t LogRotateBytes(std::string& problem) {
+    const char* const setting = std::getenv("LUMORA_LOG_MAX_BYTES");
+    if (setting == nullptr || setting[0] == '\0') return kLogRotateBytes;
+    std::uintmax_t bytes = 0;
+    const char* const end = setting + std::strlen(setting);
+    const auto [last, code] = std::from_chars(setting, end, bytes);
+    if (code != std::errc() || last != end) {
+        problem = std::string("LUMORA_LOG_MAX_BYTES \"") + setting + "\" is not a whole number of bytes; " +
+                  std::to_string(kLogRotateBytes) + " is used";
+        return kLogRotateBytes;
+    }
+    return bytes;
+}
+
+} // namespace
+
 bool BootEngine(const Options& options, Scene& scene, std::string& error) {
     Scene::SetCurrent(&scene);
     Log::SetStderr(!options.quiet);
+    std::string rotationProblem;
+    Log::SetFileRotation(LogRotateBytes(rotationProblem), kKeptLogFiles);
     if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
     const auto dataDir = Paths::EnsureDataDir();
     const std::string logFile = !options.logFile.empty() ? options.logFile : (dataDir ? *dataDir + "/lumora.log" : "");
     if (!logFile.empty()) Log::OpenFile(logFile); // a file that cannot be opened gives its own line
+    if (!rotationProblem.empty()) Log::Error(rotationProblem);
     if (!dataDir) {
         error = "no usable data folder (set --data-dir)";
         return false;

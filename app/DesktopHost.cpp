@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/Boot.h"
+#include "app/DataFolderLock.h"
 #include "app/SdkHosting.h"
 #include "engine/backends/sdl/SdlServices.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
@@ -23,6 +24,8 @@
 namespace lumora::app {
 
 int RunDesktop(const Options& options) {
+    DataFolderLock folder;
+    if (const int status = HoldDataFolder(options, folder); status != 0) return status;
     Scene scene;
     std::string error;
     if (!BootEngine(options, scene, error)) {

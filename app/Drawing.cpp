@@ -1,5 +1,7 @@
 #include "app/Drawing.h"
 
+#include "app/ScreenshotWriter.h"
+
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SceneRenderer.h"
@@ -21,15 +23,20 @@ public:
             error = "nothing drawn yet";
             return false;
         }
-        if (!m_Target->SavePng(path)) {
-            error = "cannot write " + path;
-            return false;
-        }
-        return true;
+        return m_Writer.Write(path, m_Target->CopyRgb(), error);
     }
+    std::vector<Finished> TakeFinished() override {
+        std::vector<Finished> finished;
+        for (ScreenshotWriter::Outcome& outcome : m_Writer.TakeFinished()) {
+            finished.push_back({std::move(outcome.path), outcome.written ? std::string() : std::move(outcome.error)});
+        }
+        return finished;
+    }
+    void WaitForAll() override { m_Writer.WaitForAll(); }
 
 private:
     std::unique_ptr<SdlSoftwareTarget> m_Target;
+    ScreenshotWriter m_Writer;
     bool m_Drawn = false;
 };
 

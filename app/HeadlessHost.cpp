@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Boot.h"
+#include "app/DataFolderLock.h"
 #include "app/Drawing.h"
 #include "app/SdkHosting.h"
 #include "app/scenario/SdkScenario.h"
@@ -33,6 +34,22 @@ int Fail(const std::string& error) {
     return 2;
 }
 
+// Says how each screenshot written since the last call ended; false when one could not be written.
+bool ReportScreenshots(FrameDrawer* const drawer, std::string& error) {
+    if (drawer == nullptr) return true;
+    bool allWritten = true;
+    for (const FrameDrawer::Finished& shot : drawer->TakeFinished()) {
+        if (shot.error.empty()) {
+            Log::Info("screenshot written: " + shot.path);
+            continue;
+        }
+        Log::Error("screenshot: " + shot.error);
+        if (allWritten) error = "screenshot: " + shot.error;
+        allWritten = false;
+    }
+    return allWritten;
+}
+
 } // namespace
 
 int RunHeadless(const Options& options) {
@@ -56,6 +73,8 @@ int RunHeadless(const Options& options) {
     std::string error;
     if (!runner.Load(std::move(script), error)) return Fail(options.script + ": " + error);
 
+    DataFolderLock folder;
+    if (const int status = HoldDataFolder(options, folder); status != 0) return status;
     Scene scene;
     if (!BootEngine(options, scene, error)) return Fail(error);
 
@@ -81,8 +100,7 @@ int RunHeadless(const Options& options) {
             if (shotError.empty()) shotError = "drawing failed";
             return false;
         }
-        Log::Info("screenshot written: " + path.string());
-        return true;
+        return true; // said once written (ReportScreenshots)
     });
 
     auto clock = std::dynamic_pointer_cast<ManualClock>(Services::SharedClock());
@@ -115,7 +133,13 @@ int RunHeadless(const Options& options) {
         }
         // Headless, a frame is done once updated (and drawn, when it is drawn at all).
         stats.FramePresented();
+        if (!ReportScreenshots(drawer.get(), error)) {
+            status = Fail(error);
+            break;
+        }
     }
+    if (drawer) drawer->WaitForAll();
+    if (!ReportScreenshots(drawer.get(), error) && status == 0) status = Fail(error);
     sdk.Stop();
     Shutdown(scene);
     if (timing != nullptr) std::cerr << stats.Report();

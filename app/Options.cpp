@@ -37,7 +37,7 @@ std::string UsageText() {
     return "usage: lumora [--headless] [--script FILE] [--frames N] [--seed S] [--now UNIX_SECONDS]\n"
            "              [--data-dir DIR] [--screen WxH] [--lang NAME] [--log FILE]\n"
            "              [--screenshot-dir DIR] [--draw-every N] [--scene NAME] [--quiet]\n"
-           "              [--frame-stats] [--sdk none|desktop] [--sdk-config FILE]\n"
+           "              [--frame-stats] [--sdk none|desktop|jni] [--sdk-config FILE]\n"
            "              [--paint-pictures DIR]\n";
 }
 
@@ -105,7 +105,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!ParseNumber(v, o.drawEvery) || o.drawEvery < 0) return {{}, "--draw-every takes a frame count"};
         } else if (a == "--sdk") {
             if (!value(o.sdk)) return result;
-            if (o.sdk != "none" && o.sdk != "desktop") return {{}, "--sdk takes none or desktop, not " + o.sdk};
+            if (o.sdk != "none" && o.sdk != "desktop" && o.sdk != "jni") {
+                return {{}, "--sdk takes none, desktop or jni, not " + PrintableExcerpt(o.sdk)};
+            }
         } else if (a == "--sdk-config") {
             if (!value(o.sdkConfig)) return result;
         } else if (a == "--paint-pictures") {

@@ -24,8 +24,9 @@ struct Options {
     bool quiet = false;        // no log lines on stderr
     std::string scene = "Match"; // the first scene
     bool frameStats = false;     // print start-up and frame times at exit
-    // The native SDK behind the bridge: "desktop" (the stand-in) or "none"
-    // (no native object, every call does nothing).
+    // The native SDK behind the bridge: "desktop" (the stand-in), "jni" (the
+    // stand-in behind the JNI bridge on an in-process JVM) or "none" (no
+    // native object, every call does nothing).
     std::string sdk = "desktop";
     std::string sdkConfig; // the stand-in's settings file; empty: desktop_sdk.json in the data folder
     std::string paintPictures; // paint every stored picture into this folder and stop (the build's step)

@@ -2,6 +2,8 @@
 
 #include "desktop_sdk/bridge/MakeDesktopSdk.h"
 #include "desktop_sdk/bridge/SdkOverlay.h"
+#include "desktop_sdk/jvm/GameBridgeGlue.h"
+#include "desktop_sdk/jvm/JniStandIn.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Services.h"
@@ -20,8 +22,17 @@ void SdkHosting::Start(const Options& options) {
         return;
     }
     m_Sdk = desktop::MakeDesktopSdk(Paths::DataDir(), options.sdkConfig, options.seed, Services::SharedClock());
-    desktop::InstallDesktopBridge(m_Sdk);
     m_Layer = desktop::InstallSdkOverlay(m_Sdk);
+    if (options.sdk == "jni") {
+        std::string error;
+        m_Jni = desktop::InstallJniStandIn(m_Sdk, error);
+        if (m_Jni) {
+            Log::Info("native SDK: the desktop stand-in through JNI");
+            return;
+        }
+        Log::Error("native SDK: the JNI path did not start (" + error + "); the desktop stand-in is called directly");
+    }
+    desktop::InstallDesktopBridge(m_Sdk);
     Log::Info("native SDK: the desktop stand-in");
 }
 
@@ -42,11 +53,16 @@ void SdkHosting::AfterFrame(const float dt, const bool clicksFromPointer) {
     if (!m_Sdk) return;
     if (clicksFromPointer) ClickAtPointer();
     m_Sdk->Tick(dt);
+    // The answers handed to the Java thread reach the queue before the next
+    // frame starts, as the direct path's do.
+    if (m_Jni) desktop::GameBridgeGlue::AwaitDelivered();
 }
 
 void SdkHosting::Stop() {
     if (!m_Sdk) return;
     NativeBridgeHost::SetFactory({});
+    if (m_Jni) desktop::UninstallJniStandIn();
+    m_Jni = false;
     SceneRenderer::RemoveLayer(m_Layer);
     m_Sdk.reset();
 }

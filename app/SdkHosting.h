@@ -2,7 +2,8 @@
 // The host's side of the native SDK: with --sdk desktop it builds the
 // desktop stand-in, makes every bridge object the game builds one of its
 // bridges, draws its overlay over the game and moves it on each frame; with
-// --sdk none the game runs with no native object.
+// --sdk jni the same stand-in is reached through the JNI bridge on an
+// in-process JVM; with --sdk none the game runs with no native object.
 #include <memory>
 
 #include "app/Options.h"
@@ -39,6 +40,7 @@ private:
 
     std::shared_ptr<desktop::DesktopSdk> m_Sdk;
     int m_Layer = 0;
+    bool m_Jni = false; // the stand-in is reached through JNI
 };
 
 } // namespace lumora::app

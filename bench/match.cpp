@@ -47,9 +47,9 @@
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameManager.h"
-#include "game/scenes/GameStart.h"
 #include "game/popups/loading/LoadingPopUp.h"
 #include "game/popups/video/VideoPopUP.h"
+#include "game/scenes/GameStart.h"
 #include "game/scenes/MatchScene.h"
 #include "game/sdk/NativeBridgeHost.h"
 

@@ -6,6 +6,14 @@
 // A second scenario measures a pile of 50 that has fallen asleep, where bare
 // Box2D does almost nothing and the layer's fixed cost (transform checks,
 // stay reports) shows.
+//
+// The two worlds start alike but drift apart (the layer syncs poses through
+// floats of its own objects), so after a while they hold different piles: a
+// ratio between them compares different work. The ratio that counts is taken
+// in one world: the layer's whole frame against Box2D's own step inside that
+// same frame (`same_world_ratio`). The bare world's ratio is kept as a second
+// view and said to agree only when both worlds end with the same awake bodies
+// and touching pairs (`worlds_agree`).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -90,9 +98,39 @@ private:
     }
 };
 
-std::vector<double> RunLayer(const Scenario& scenario, const bool withProbes) {
+// What a world holds at the end of a run, to tell whether two runs still agree.
+struct WorldState {
+    int awake = 0;
+    int touching = 0;
+    bool operator==(const WorldState&) const = default;
+};
+
+WorldState StateOf(b2World& world) {
+    WorldState state;
+    for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (body->GetType() == b2_dynamicBody && body->IsAwake()) ++state.awake;
+    }
+    for (b2Contact* contact = world.GetContactList(); contact != nullptr; contact = contact->GetNext()) {
+        if (contact->IsTouching()) ++state.touching;
+    }
+    return state;
+}
+
+struct LayerRun {
+    std::vector<double> frames; // the whole scene frame of each step
+    std::vector<double> box2d;  // Box2D's own step inside it, in the same world
+    WorldState end;
+};
+
+struct RawRun {
+    std::vector<double> steps;
+    WorldState end;
+};
+
+LayerRun RunLayer(const Scenario& scenario, const bool withProbes) {
     Time::Reset();
-    std::vector<double> costs;
+    LayerRun run;
+    std::vector<double>& costs = run.frames;
     costs.reserve(static_cast<std::size_t>(scenario.measuredSteps));
     Scene scene;
     Scene::SetCurrent(&scene);
@@ -116,18 +154,23 @@ std::vector<double> RunLayer(const Scenario& scenario, const bool withProbes) {
     }
     scene.Frame(0.0f); // starts components; no step
     for (int i = 0; i < scenario.skippedSteps; ++i) scene.Frame(kStep);
+    PhysicsWorld& physics = PhysicsWorld::Of(scene);
+    physics.SetMeasureSteps(true);
     for (int i = 0; i < scenario.measuredSteps; ++i) {
         const auto start = Clock::now();
         scene.Frame(kStep);
         costs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        run.box2d.push_back(physics.LastStep().box2dMicros);
     }
+    run.end = StateOf(physics.Box2D());
     scene.Clear();
     Scene::SetCurrent(nullptr);
-    return costs;
+    return run;
 }
 
-std::vector<double> RunRaw(const Scenario& scenario) {
-    std::vector<double> costs;
+RawRun RunRaw(const Scenario& scenario) {
+    RawRun run;
+    std::vector<double>& costs = run.steps;
     costs.reserve(static_cast<std::size_t>(scenario.measuredSteps));
     b2World world(b2Vec2(PhysicsWorld::kDefaultGravity.x, PhysicsWorld::kDefaultGravity.y));
     world.SetAllowSleeping(true);
@@ -170,7 +213,8 @@ std::vector<double> RunRaw(const Scenario& scenario) {
         step();
         costs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
-    return costs;
+    run.end = StateOf(world);
+    return run;
 }
 
 double Median(std::vector<double> v) {
@@ -184,19 +228,29 @@ void Append(std::vector<double>& all, const std::vector<double>& more) { all.ins
 // Runs of the two sides alternate, so that both meet the same machine state.
 void Compare(benchmark::State& state, const Scenario& scenario, const bool withProbes) {
     std::vector<double> layer;
+    std::vector<double> inLayer;
     std::vector<double> raw;
+    bool agree = true;
     for (auto _ : state) {
-        Append(layer, RunLayer(scenario, withProbes));
-        Append(raw, RunRaw(scenario));
+        const LayerRun layerRun = RunLayer(scenario, withProbes);
+        const RawRun rawRun = RunRaw(scenario);
+        Append(layer, layerRun.frames);
+        Append(inLayer, layerRun.box2d);
+        Append(raw, rawRun.steps);
+        agree = agree && layerRun.end == rawRun.end;
+        state.counters["layer_awake"] = layerRun.end.awake;
+        state.counters["layer_touching"] = layerRun.end.touching;
+        state.counters["raw_awake"] = rawRun.end.awake;
+        state.counters["raw_touching"] = rawRun.end.touching;
     }
     const double layerMedian = Median(layer);
-    const double rawMedian = Median(raw);
     state.counters["layer_median_us"] = layerMedian;
-    state.counters["raw_median_us"] = rawMedian;
-    state.counters["median_ratio"] = layerMedian / rawMedian;
-    state.counters["layer_mean_us"] = Mean(layer);
-    state.counters["raw_mean_us"] = Mean(raw);
-    state.counters["mean_ratio"] = Mean(layer) / Mean(raw);
+    state.counters["box2d_in_layer_median_us"] = Median(inLayer);
+    state.counters["same_world_ratio"] = layerMedian / Median(inLayer);
+    state.counters["same_world_mean_ratio"] = Mean(layer) / Mean(inLayer);
+    state.counters["raw_median_us"] = Median(raw);
+    state.counters["raw_world_ratio"] = layerMedian / Median(raw);
+    state.counters["worlds_agree"] = agree ? 1.0 : 0.0;
 }
 
 void BM_SettlingPileLayerVsRaw(benchmark::State& state) { Compare(state, kSettling, false); }

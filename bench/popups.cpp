@@ -35,10 +35,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
 #include "game/data/GameDataMgr.h"
-#include "game/scenes/GameStart.h"
 #include "game/popups/core/PopArgs.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/PopUp.h"
+#include "game/scenes/GameStart.h"
 #include "game/scenes/MatchScene.h"
 #include "game/sdk/NativeBridgeHost.h"
 

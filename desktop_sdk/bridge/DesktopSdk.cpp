@@ -67,7 +67,8 @@ void DesktopSdk::Send(const std::string& method, const std::string& text) {
     sent["method"] = method;
     sent["text"] = text;
     m_Sent.Push(sent);
-    NativeMessageQueue::Post(kReceiver, method, text);
+    if (m_MessageSink) m_MessageSink(kReceiver, method, text);
+    else NativeMessageQueue::Post(kReceiver, method, text);
 }
 
 nlohmann::json DesktopSdk::TakeSent() { return m_Sent.Take(); }
@@ -77,6 +78,8 @@ void DesktopSdk::Answer(const std::string& method, const std::string& text, cons
 }
 
 void DesktopSdk::Init() {
+    // The scene of the first user record: the launch's init, or a reload's.
+    const char* const userInfoScene = m_Inits++ == 0 ? "init_VelquinAndroidInit" : "init_ReloadInit";
     double extraDelay = 0.0;
     if (const auto fault = m_Faults.Take("init")) {
         switch (fault->kind) {
@@ -91,7 +94,7 @@ void DesktopSdk::Init() {
     }
     Answer("init_Finish", R"({"code":0,"msg":"init success"})", extraDelay);
     // As the phone's SDK does once it has logged the player in: the first user record.
-    ServerCall("queryUserInfo", {{"scene", "init"}});
+    ServerCall("queryUserInfo", {{"scene", userInfoScene}});
     Answer("OnlineEarningSwitchChanged", m_Settings.Flag("onlineEarning", true) ? "1" : "0", extraDelay);
     const auto push = m_Settings.Values().find("pushAtStart");
     if (push != m_Settings.Values().end() && push->is_string() && !push->get<std::string>().empty() &&

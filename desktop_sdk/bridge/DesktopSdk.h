@@ -29,6 +29,8 @@ public:
     using Snapshot = std::function<nlohmann::json()>;
     using SettingsHook = std::function<void(const nlohmann::json& serverSettings)>;
     using UnixClock = std::function<double()>;
+    using MessageSink =
+        std::function<void(const std::string& object, const std::string& method, const std::string& text)>;
 
     static constexpr const char* kReceiver = "VelquinAdverManager";
 
@@ -43,6 +45,9 @@ public:
     void SetServerSettingsHook(SettingsHook hook) { m_ServerSettingsHook = std::move(hook); }
     // Unix seconds for refusals (the game clock by default).
     void SetUnixClock(UnixClock clock) { m_UnixClock = std::move(clock); }
+    // Where answers go (NativeMessageQueue by default; the JNI path hands
+    // them to its Java class).
+    void SetMessageSink(MessageSink sink) { m_MessageSink = std::move(sink); }
 
     // --- what the bridge objects do ---
     // Every call in order, for the call log (withDraw's account fields masked).
@@ -118,10 +123,12 @@ private:
     Snapshot m_Snapshot;
     SettingsHook m_ServerSettingsHook;
     UnixClock m_UnixClock;
+    MessageSink m_MessageSink;
     RecentLines m_CallLog{"bridge calls"};
     RecentLines m_Sent{"sent messages"};
     std::vector<PendingAnswer> m_Pending;
     std::uint64_t m_Order = 0;
+    int m_Inits = 0; // init calls so far
     double m_Now = 0.0;
 };
 

@@ -1,9 +1,16 @@
 #include "desktop_sdk/bridge/DesktopSettings.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
+
+#include "desktop_sdk/bridge/SettingsRules.h"
 
 namespace lumora::desktop {
 namespace {
@@ -90,6 +97,55 @@ void Overlay(nlohmann::json& base, const nlohmann::json& over) {
     }
 }
 
+// Reads a regular file of at most kMaxSettingsBytes into text; why not, otherwise.
+// Opened without blocking, so that a FIFO named by mistake cannot hold the launch.
+std::optional<std::string> ReadSettingsText(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::string("cannot be opened: ") + std::strerror(errno);
+    struct stat info {};
+    std::optional<std::string> refusal;
+    if (::fstat(fd, &info) != 0) {
+        refusal = std::string("cannot be read: ") + std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        refusal = "is not a regular file";
+    } else if (info.st_size > kMaxSettingsBytes) {
+        refusal = "is " + std::to_string(info.st_size) + " bytes, more than the " + std::to_string(kMaxSettingsBytes) +
+                  " a settings file may have";
+    } else {
+        // Read one byte past the limit: a file that grew since fstat is refused too.
+        text.resize(static_cast<std::size_t>(kMaxSettingsBytes) + 1);
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                refusal = std::string("cannot be read: ") + std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        text.resize(got);
+        if (!refusal && got > static_cast<std::size_t>(kMaxSettingsBytes)) {
+            refusal = "is more than the " + std::to_string(kMaxSettingsBytes) + " bytes a settings file may have";
+        }
+    }
+    ::close(fd);
+    return refusal;
+}
+
+// Where text stops being UTF-8, as the library reports it, or none.
+std::optional<std::string> NotUtf8(const std::string& text) {
+    try {
+        (void)nlohmann::json(text).dump();
+        return std::nullopt;
+    } catch (const nlohmann::json::type_error& failure) {
+        const std::string what = failure.what();
+        const std::size_t start = what.find("invalid UTF-8");
+        return start == std::string::npos ? what : what.substr(start);
+    }
+}
+
 } // namespace
 
 DesktopSettings::DesktopSettings() : m_Values(nlohmann::json::parse(kDefaultFile, nullptr, true, true)) {}
@@ -112,20 +168,36 @@ DesktopSettings DesktopSettings::Load(const std::string& path, const bool writeD
         if (!out) error = "cannot write the default SDK settings file " + path;
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        error = "cannot read the SDK settings file " + path + "; the defaults apply";
+    std::string text;
+    if (const std::optional<std::string> refusal = ReadSettingsText(path, text)) {
+        error = "the SDK settings file " + path + " " + *refusal + "; the defaults apply";
         return {};
     }
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false, true);
+    if (const std::optional<std::string> where = NotUtf8(text)) {
+        error = "the SDK settings file " + path + " is not UTF-8 text (" + *where + "); the defaults apply";
+        return {};
+    }
+    bool tooDeep = false;
+    // The parser itself keeps no stack, but copying a deep value would: past
+    // the limit every value is discarded and the file refused.
+    const nlohmann::json::parser_callback_t depthGuard = [&tooDeep](const int depth, nlohmann::json::parse_event_t,
+                                                                    nlohmann::json&) {
+        if (depth > kMaxSettingsDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json parsed = nlohmann::json::parse(text, depthGuard, false, true);
+    if (tooDeep) {
+        error = "the SDK settings file " + path + " nests deeper than " + std::to_string(kMaxSettingsDepth) +
+                " levels; the defaults apply";
+        return {};
+    }
     if (parsed.is_discarded() || !parsed.is_object()) {
         error = "the SDK settings file " + path + " is not a JSON object; the defaults apply";
         return {};
     }
-    // Keys the designer left out keep their defaults.
+    // Keys the designer left out, or gave a wrong type or range, keep their defaults.
     DesktopSettings settings;
+    DropBadSettings(parsed, settings.m_Values, path, settings.m_Problems);
     Overlay(settings.m_Values, parsed);
     return settings;
 }
@@ -164,6 +236,12 @@ bool DesktopSettings::Set(const std::string& dottedPath, const nlohmann::json& v
     if (dottedPath.empty()) {
         error = "an empty setting name";
         return false;
+    }
+    if (dottedPath.find("..") == std::string::npos && dottedPath.back() != '.') {
+        if (const std::optional<std::string> problem = SettingProblem(dottedPath, value)) {
+            error = *problem;
+            return false;
+        }
     }
     nlohmann::json* node = &m_Values;
     std::size_t start = 0;

@@ -17,13 +17,13 @@ std::shared_ptr<DesktopSdk> MakeDesktopSdk(const std::string& dataDir, const std
     DesktopSettings settings = DesktopSettings::Load(settingsPath, ownFile, error);
     if (!error.empty()) Log::Error(error);
     else Log::Info("desktop SDK settings: " + settingsPath);
+    for (const std::string& problem : settings.Problems()) Log::Error(problem);
 
     const nlohmann::json serverSettings = settings.Values().value("server", nlohmann::json::object());
     auto sdk = std::make_shared<DesktopSdk>(std::move(settings), dataDir + "/" + kAnalyticsFileName, seed);
 
-    std::string serverError;
+    std::string serverError; // the server has said it
     auto server = std::make_shared<RewardServer>(dataDir + "/" + kServerDbFileName, serverSettings, serverError);
-    if (!serverError.empty()) Log::Error("reward server: " + serverError);
     server->SetSeed(seed);
     sdk->SetEndpoint([server, clock](const ServerRequest& request) {
         if (clock) server->SetNow(static_cast<std::int64_t>(clock->UnixSeconds()));

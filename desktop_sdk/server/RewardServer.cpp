@@ -3,7 +3,10 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "desktop_sdk/server/Account.h"
 #include "desktop_sdk/server/GoodsCatalogue.h"
@@ -27,6 +30,10 @@ using Handler = std::function<Reply(const RequestContext&, RequestArgs&)>;
 struct Route {
     const char* callback;
     Handler handler;
+    // The answer from the stored values alone, for when the request's own
+    // writes cannot be made (a read-only database, a full disk): none for a
+    // request whose answer stands only once written.
+    Handler unwritten = nullptr;
 };
 
 const std::map<std::string, Route, std::less<>>& Routes() {
@@ -37,7 +44,9 @@ const std::map<std::string, Route, std::less<>>& Routes() {
               const Account account = LoadAccount(c);
               SaveAccount(c, account); // keeps the new active day
               return Reply{UserInfoRecord(c, account)};
-          }}},
+          },
+          // The active day is bookkeeping: the record is answered without it.
+          [](const RequestContext& c, RequestArgs&) { return Reply{UserInfoRecord(c, LoadAccount(c)), false}; }}},
         {"queryGoods",
          {"queryGoods_Finish", [](const RequestContext& c, RequestArgs&) { return Reply{GoodsAnswer(c, LoadAccount(c))}; }}},
         {"coinReward", {"coinReward_Finish", CoinReward}},
@@ -50,6 +59,20 @@ const std::map<std::string, Route, std::less<>>& Routes() {
         {"showVerify", {"verify_Finish", [](const RequestContext& c, RequestArgs&) { return Verify(c); }}},
     };
     return routes;
+}
+
+// Runs handler in a read transaction that is never committed; none when even reading fails.
+std::optional<Reply> AnswerUnwritten(const Handler& handler, const RequestContext& context, RequestArgs& args) {
+    try {
+        context.db.BeginRead();
+        Reply reply = handler(context, args);
+        context.db.Rollback();
+        return reply;
+    } catch (const std::exception& failure) {
+        context.db.Rollback();
+        Log::Error(std::string("reward server: the stored values cannot be read either: ") + failure.what());
+        return std::nullopt;
+    }
 }
 
 std::int64_t WallClock() {
@@ -65,16 +88,26 @@ struct RewardServer::Impl {
     ServerRandom random;
     std::string openError;
 
+    // Lines already said: a later change of the settings names only what is newly wrong.
+    std::set<std::string> saidSettingsErrors;
+
     void ApplySettings(const nlohmann::json& json) {
         std::vector<std::string> errors;
         settings = ReadServerSettings(json, errors);
-        for (const std::string& line : errors) Log::Error(line);
+        for (const std::string& line : errors) {
+            if (saidSettingsErrors.insert(line).second) Log::Error(line);
+        }
     }
 };
 
 RewardServer::RewardServer(const std::string& dbPath, const nlohmann::json& settings, std::string& error)
     : m_Impl(std::make_unique<Impl>()) {
     m_Impl->ApplySettings(settings);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(dbPath, ec) && std::filesystem::file_size(dbPath, ec) == 0 && !ec) {
+        // SQLite takes an empty file as a new database: whatever account it held is gone.
+        Log::Error("reward server database " + dbPath + " is an empty file: a new account starts at the initial balance");
+    }
     m_Impl->db = ServerDatabase::Open(dbPath, m_Impl->openError);
     if (m_Impl->db == nullptr) {
         error = m_Impl->openError;
@@ -132,6 +165,12 @@ ServerAnswer RewardServer::Handle(const ServerRequest& request) {
     } catch (const std::exception& failure) {
         m_Impl->db->Rollback();
         Log::Error("reward server: " + request.method + " failed, nothing changed: " + failure.what());
+        if (found->second.unwritten) {
+            if (std::optional<Reply> reply = AnswerUnwritten(found->second.unwritten, context, args)) {
+                Log::Warning("reward server: " + request.method + " (" + scene + ") answered from the stored values");
+                return answer(callback, reply->body);
+            }
+        }
         return answer(callback, ErrorForm(kCodeServerFault, "The server could not finish this. Please try again.", scene));
     }
 }

@@ -113,6 +113,7 @@ void ServerDatabase::Exec(const char* const sql) {
 // IMMEDIATE takes the write lock at once, so two servers on one file wait
 // (busy timeout) instead of failing half-way through a request.
 void ServerDatabase::Begin() { Exec("BEGIN IMMEDIATE"); }
+void ServerDatabase::BeginRead() { Exec("BEGIN DEFERRED"); }
 void ServerDatabase::Commit() { Exec("COMMIT"); }
 
 void ServerDatabase::Rollback() noexcept {

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] Statement Query(const char* sql);
 
     void Begin();
+    // A transaction that only reads (it takes no write lock, and is rolled back).
+    void BeginRead();
     void Commit();
     // Never throws: it runs on the failure path.
     void Rollback() noexcept;

@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -9,6 +11,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
+
+#include "engine/core/LogColours.h"
 
 namespace lumora {
 namespace {
@@ -25,6 +31,10 @@ struct LogState {
     std::FILE* file = nullptr;
     std::string filePath;
     bool fileFailed = false; // said once on stderr; the file stays open in case it recovers
+    bool stderrColours = TerminalWantsColours(::isatty(STDERR_FILENO) == 1, std::getenv("NO_COLOR"));
+    std::uintmax_t rotateAtBytes = 0; // 0: the file grows without limit
+    int keptFiles = 0;
+    std::uintmax_t fileBytes = 0;
     std::vector<SinkEntry> sinks;
     int nextSinkId = 0;
 };
@@ -63,6 +73,27 @@ bool WriteLine(std::FILE* const out, const std::string_view prefix, const std::s
     return std::fflush(out) == 0 && written;
 }
 
+std::string KeptName(const std::string& path, const int index) { return path + "." + std::to_string(index); }
+
+// The file's lines so far move to "<file>.1", each older one a number up, the
+// oldest beyond keptFiles is dropped; the file starts empty.
+void Rotate(LogState& state) {
+    std::fclose(state.file);
+    state.file = nullptr;
+    std::remove(KeptName(state.filePath, state.keptFiles).c_str());
+    for (int index = state.keptFiles - 1; index >= 1; --index) {
+        std::rename(KeptName(state.filePath, index).c_str(), KeptName(state.filePath, index + 1).c_str());
+    }
+    if (state.keptFiles > 0) std::rename(state.filePath.c_str(), KeptName(state.filePath, 1).c_str());
+    else std::remove(state.filePath.c_str());
+    state.file = std::fopen(state.filePath.c_str(), "ae");
+    state.fileBytes = 0;
+}
+
+bool RotationDue(const LogState& state) {
+    return state.file != nullptr && state.rotateAtBytes > 0 && state.fileBytes >= state.rotateAtBytes;
+}
+
 } // namespace
 
 void Log::Info(const std::string_view text) { Write(LogLevel::Log, text); }
@@ -75,8 +106,15 @@ void Log::Write(const LogLevel level, const std::string_view text) {
     {
         const std::lock_guard lock(state.mutex);
         if (!state.enabled) return;
-        if (state.toStderr) WriteLine(stderr, LevelPrefix(level), text);
-        if (state.file != nullptr && !WriteLine(state.file, UtcTimestamp() + std::string(LevelPrefix(level)), text)) {
+        if (state.toStderr) {
+            WriteLine(stderr, LevelPrefix(level), state.stderrColours ? ColourTagsForTerminal(text) : StripColourTags(text));
+        }
+        const std::string prefix = state.file != nullptr ? UtcTimestamp() + std::string(LevelPrefix(level)) : "";
+        const std::string plain = state.file != nullptr ? StripColourTags(text) : "";
+        if (state.file != nullptr && WriteLine(state.file, prefix, plain)) {
+            state.fileBytes += prefix.size() + plain.size() + 1;
+            if (RotationDue(state)) Rotate(state);
+        } else if (state.file != nullptr) {
             const int error = errno;
             std::clearerr(state.file); // a later line may get through again
             if (!state.fileFailed) {
@@ -112,6 +150,19 @@ void Log::SetStderr(const bool enabled) {
     state.toStderr = enabled;
 }
 
+void Log::SetStderrColours(const bool enabled) {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.stderrColours = enabled;
+}
+
+void Log::SetFileRotation(const std::uintmax_t rotateAtBytes, const int keptFiles) {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.rotateAtBytes = rotateAtBytes;
+    state.keptFiles = keptFiles < 0 ? 0 : keptFiles;
+}
+
 bool Log::OpenFile(const std::string& path) {
     LogState& state = State();
     std::unique_lock lock(state.mutex);
@@ -123,7 +174,14 @@ bool Log::OpenFile(const std::string& path) {
     state.filePath = path;
     if (path.empty()) return true;
     state.file = std::fopen(path.c_str(), "ae");
-    if (state.file != nullptr) return true;
+    if (state.file != nullptr) {
+        // A file already past the size (earlier runs) is rotated before the first line.
+        state.fileBytes = std::fseek(state.file, 0, SEEK_END) == 0 && std::ftell(state.file) > 0
+                              ? static_cast<std::uintmax_t>(std::ftell(state.file))
+                              : 0;
+        if (RotationDue(state)) Rotate(state);
+        if (state.file != nullptr) return true;
+    }
     lock.unlock();
     Warning("log file cannot be opened for appending: " + path);
     return false;

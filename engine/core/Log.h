@@ -1,7 +1,8 @@
 #pragma once
 // Logging: three levels, one switch that turns all output off, output to stderr
-// and to an optional log file; UTF-8 throughout. Sinks let the scenario runner
+// and to an optional log file (rotated at a set size); UTF-8 throughout. Sinks let the scenario runner
 // and tests observe lines.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,14 @@ public:
     static void SetEnabled(bool enabled);
     [[nodiscard]] static bool Enabled();
     static void SetStderr(bool enabled);
+    // Colour tags of lines on stderr as terminal colours, or left out. On by
+    // default when stderr is a terminal and NO_COLOR is unset; the file and
+    // the sinks never get colours (the file gets the text without its tags,
+    // the sinks the text as written).
+    static void SetStderrColours(bool enabled);
+    // Once the log file reaches rotateAtBytes (0: never) it becomes "<file>.1",
+    // the older ones move a number up and keptFiles of them stay.
+    static void SetFileRotation(std::uintmax_t rotateAtBytes, int keptFiles);
     // Appends to this file (created if needed); empty path closes it.
     static bool OpenFile(const std::string& path);
     static int AddSink(Sink sink);

@@ -1,6 +1,9 @@
 #include "engine/json/JsonCursor.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <system_error>
 #include <vector>
 
 namespace lumora::json_detail {
@@ -31,6 +34,16 @@ void AppendUtf8(std::string& out, const std::uint32_t code) {
         out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
     }
+}
+
+// A number kept nowhere must still be one the tree reader holds: it refuses
+// what overflows a double (an integer past 64 bits becomes a double there).
+// A text from_chars cannot hold (underflow included) goes to the tree reader.
+bool FitsDouble(const std::string_view number) {
+    double value = 0.0;
+    const char* const end = number.data() + number.size();
+    const auto [last, code] = std::from_chars(number.data(), end, value);
+    return code == std::errc() && last == end && std::isfinite(value);
 }
 
 } // namespace
@@ -174,9 +187,9 @@ bool JsonCursor::SkipScalar() {
     case 'f': return ReadWord("false");
     case 'n': return ReadWord("null");
     default: {
-        std::string_view ignored;
+        std::string_view number;
         bool integral = false;
-        return ReadNumber(ignored, integral);
+        return ReadNumber(number, integral) && FitsDouble(number);
     }
     }
 }

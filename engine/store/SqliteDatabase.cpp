@@ -155,6 +155,17 @@ SqliteDatabase::OpenResult SqliteDatabase::Open(const std::string& path, const D
     }
 
     std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(db, path));
+    // Checkpoints run on the checkpointer's thread, never inside a write of ours.
+    sqlite3_wal_autocheckpoint(db, 0);
+    sqlite3_wal_hook(
+        db,
+        [](void* const checkpointer, sqlite3* const connection, const char* const name, const int pages) {
+            if (static_cast<WalCheckpointer*>(checkpointer)->Committed(pages)) {
+                sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            }
+            return SQLITE_OK;
+        },
+        database->m_Checkpointer.get());
     if (!database->Prepare()) {
         result.error = StoreOpenError::Unreadable;
         result.message = std::string("unexpected layout: ") + sqlite3_errmsg(db);
@@ -164,9 +175,11 @@ SqliteDatabase::OpenResult SqliteDatabase::Open(const std::string& path, const D
     return result;
 }
 
-SqliteDatabase::SqliteDatabase(sqlite3* const db, std::string path) : m_Db(db), m_Path(std::move(path)) {}
+SqliteDatabase::SqliteDatabase(sqlite3* const db, std::string path)
+    : m_Db(db), m_Path(std::move(path)), m_Checkpointer(std::make_unique<WalCheckpointer>(m_Path)) {}
 
 SqliteDatabase::~SqliteDatabase() {
+    m_Checkpointer.reset(); // its connection goes first; closing the last one folds the log back
     for (sqlite3_stmt* const statement : {m_Select, m_SelectAll, m_Upsert, m_Delete, m_DeleteAll}) {
         sqlite3_finalize(statement);
     }

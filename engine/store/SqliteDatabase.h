@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/store/StoreOptions.h"
+#include "engine/store/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -39,6 +40,8 @@ public:
     bool RemoveAll();
 
     [[nodiscard]] const std::string& Path() const { return m_Path; }
+    // The thread that folds the log back into the file (see WalCheckpointer).
+    [[nodiscard]] const WalCheckpointer& Checkpointer() const { return *m_Checkpointer; }
 
 private:
     SqliteDatabase(sqlite3* db, std::string path);
@@ -52,6 +55,7 @@ private:
     sqlite3_stmt* m_Upsert = nullptr;
     sqlite3_stmt* m_Delete = nullptr;
     sqlite3_stmt* m_DeleteAll = nullptr;
+    std::unique_ptr<WalCheckpointer> m_Checkpointer;
 };
 
 } // namespace lumora

@@ -17,8 +17,11 @@
 #include "game/data/DataKeys.h"
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopManager.h"
+#include "game/sdk/VelquinAdverManager.h"
 #include "game/sdk/VelquinSDKAdapter.h"
+#include "game/sdk/VelquinAdUnits.h"
 #include "game/sdk/VelquinUtils.h"
+#include "game/server/ServerAnswer.h"
 
 namespace lumora {
 
@@ -76,12 +79,26 @@ void VelquinAdManager::Init() {
     CountLaunchAndLoginDay();
     VelquinUtils::SaveFirstLoginTime();
     VelquinAds = s_TestAds != nullptr ? s_TestAds : &VelquinSDKAdapter::Instance();
+    m_InitFinishToken = VelquinAdverManager::oninitFinishAction().Subscribe(
+        [this](const std::string& json) { PreloadPacedInterstitial(json); });
     VelquinAds->Init();
     StartRoutine([](VelquinAdManager* self) -> Routine {
         co_await WaitSeconds{2.0f};
         Log::Info("Velquin:初始化native");
         self->LoadNative(0.0f, 0.0f);
     }(this));
+}
+
+void VelquinAdManager::OnDestroy() {
+    if (m_InitFinishToken != 0) VelquinAdverManager::oninitFinishAction().Unsubscribe(m_InitFinishToken);
+    m_InitFinishToken = 0;
+}
+
+void VelquinAdManager::PreloadPacedInterstitial(const std::string& initAnswer) {
+    if (IsErrorAnswer(initAnswer) || !VelquinUtils::On(StaticOnlineParams::Compound_Inter_Switch)) return;
+    if (IsReadyIntersitial(VelquinAdUnits::Velquin_SDK_INTERID)) return;
+    Log::Info("Velquin: preload the paced interstitial " + std::string(VelquinAdUnits::Velquin_SDK_INTERID));
+    LoadInterstitial(VelquinAdUnits::Velquin_SDK_INTERID);
 }
 
 void VelquinAdManager::CountLaunchAndLoginDay() {

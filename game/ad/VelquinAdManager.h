@@ -5,6 +5,7 @@
 // counts launches and login days at start-up and opens the exit confirmation
 // on the back key. Pacing is the callers' business.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,17 +78,23 @@ public:
     [[nodiscard]] bool Initialized() const { return m_initialized; }
 
     void Update() override;
+    void OnDestroy() override;
     // Launches (counted up to 4) and calendar days with a launch; part of Init.
     static void CountLaunchAndLoginDay();
 
 private:
     void OnVideoStatus(VelquinVideoStatus status, const VelquinVideoPlace& place, const VideoCallback& callback);
+    // The SDK has started: with the merge interstitials switched on, the first
+    // one of a match needs an advert loaded before it (each later one is loaded
+    // when the one before closes).
+    void PreloadPacedInterstitial(const std::string& initAnswer);
     [[nodiscard]] IVelquinAdInterface* Ads() const { return VelquinAds; }
 
     inline static IVelquinAdInterface* s_TestAds = nullptr;
 
     IVelquinAdInterface* VelquinAds = nullptr;
     bool m_initialized = false;
+    std::uint64_t m_InitFinishToken = 0;
     int m_intersRetryTimes = RETRY_TIMES_COUNT;
     int m_videoRetryTimes = RETRY_TIMES_COUNT;
     int m_nativeRetryTimes = RETRY_TIMES_COUNT;

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/core/Log.h"
-#include "game/sdk/AdSourceTag.h"
 #include "game/analytics/VolcanoReYunJson.h"
+#include "game/sdk/AdSourceTag.h"
 #include "game/sdk/LogTool.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 

@@ -1,7 +1,7 @@
 #include "game/analytics/Impression.h"
 
-#include "game/base/StaticStringsEvent.h"
 #include "game/analytics/VelquinAnalyticsManager.h"
+#include "game/base/StaticStringsEvent.h"
 
 namespace lumora {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
-#include "game/base/StaticStringsPrefs.h"
 #include "game/analytics/VelquinAnalyticsManager.h"
 #include "game/base/StaticStringsKey.h"
+#include "game/base/StaticStringsPrefs.h"
 #include "game/sdk/VelquinTimeManager.h"
 #include "game/sdk/VelquinUtils.h"
 

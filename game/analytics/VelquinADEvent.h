@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/base/VelquinOnlineParam.h"
 #include "game/base/PersistentSingleton.h"
+#include "game/base/VelquinOnlineParam.h"
 
 namespace lumora {
 

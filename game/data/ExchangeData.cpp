@@ -1,8 +1,8 @@
 #include "game/data/ExchangeData.h"
 
+#include "game/base/PersistentSingleton.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/online/StaticOnlineParams.h"
-#include "game/base/PersistentSingleton.h"
 #include "game/sdk/VelquinUtils.h"
 
 namespace lumora {

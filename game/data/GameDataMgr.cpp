@@ -7,10 +7,9 @@
 #include "engine/core/Services.h"
 #include "engine/locale/Localization.h"
 #include "engine/resources/Resources.h"
-#include "game/data/DataUser.h"
 #include "game/base/NumberText.h"
+#include "game/data/DataUser.h"
 #include "game/data/online/StaticOnlineParams.h"
-#include "game/popups/core/PopManager.h"
 
 namespace lumora {
 namespace {
@@ -101,10 +100,15 @@ void GameDataManager::SetLanguage() {
     Localization::SetLanguage(LanguageFor(device));
 }
 
+Event<>& GameDataManager::GameDataStartAction() {
+    static Event<> event;
+    return event;
+}
+
 void GameDataManager::GameDataStart() {
     if (m_GameStartDone) return;
     m_GameStartDone = true;
-    PopManager::Instance().DataStart();
+    GameDataStartAction().Invoke();
     score.SetValue(0);
     spawnFruitTime = 0;
     maxFruitType = One_1;

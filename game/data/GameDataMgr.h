@@ -13,14 +13,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/base/FruitTypes.h"
+#include "game/base/PersistentSingleton.h"
 #include "game/data/Data.h"
 #include "game/data/DataBool.h"
 #include "game/data/DataFloat.h"
 #include "game/data/DataKeys.h"
 #include "game/data/DataString.h"
 #include "game/data/FruitTables.h"
-#include "game/base/FruitTypes.h"
-#include "game/base/PersistentSingleton.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 
 namespace lumora {
@@ -92,6 +92,9 @@ public:
     void GameDataAwake();
     // Start of the first match (once per process).
     void GameDataStart();
+    // Raised by the first GameDataStart before any value is touched (the
+    // popup manager's DataStart runs on it).
+    [[nodiscard]] static Event<>& GameDataStartAction();
     void SetLanguage();
     // Replaces the tables by the server's where its texts are usable.
     void UpdateJson();

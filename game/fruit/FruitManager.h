@@ -21,9 +21,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/base/FruitTypes.h"
 #include "game/data/FirstTimeFlag.h"
 #include "game/fruit/Fruit.h"
-#include "game/base/FruitTypes.h"
 #include "game/fruit/ManagerList.h"
 #include "game/sdk/VelquinAdTypes.h"
 

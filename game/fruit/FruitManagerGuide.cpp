@@ -11,8 +11,8 @@
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GuideFruit.h"
 #include "game/fruit/board/BoxGeometry.h"
-#include "game/ui/guide/TutorialControl.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/guide/TutorialControl.h"
 
 namespace lumora {
 namespace {

@@ -20,8 +20,8 @@
 #include "game/fruit/PacingMarks.h"
 #include "game/popups/core/PopFlags.h"
 #include "game/popups/core/PopManager.h"
-#include "game/sdk/VelquinUtils.h"
 #include "game/popups/core/PopupRecords.h"
+#include "game/sdk/VelquinUtils.h"
 #include "game/ui/MainUIManager.h"
 
 namespace lumora {

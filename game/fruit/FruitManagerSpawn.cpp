@@ -14,13 +14,13 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIRaycaster.h"
+#include "game/data/ExchangeData.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameConfig.h"
 #include "game/fruit/GameManager.h"
 #include "game/fruit/board/AudioManager.h"
 #include "game/fruit/special/SpecialFruitManager.h"
-#include "game/data/ExchangeData.h"
 
 namespace lumora {
 

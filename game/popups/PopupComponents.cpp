@@ -2,6 +2,7 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "game/popups/PopupPictures.h"
+#include "game/popups/core/PopLoadingView.h"
 #include "game/popups/core/PopupView.h"
 #include "game/popups/dev/DevPanel_AdLoading.h"
 #include "game/popups/dev/DevPanel_AdNative.h"
@@ -10,14 +11,13 @@
 #include "game/popups/gameover/GameOverPopUp.h"
 #include "game/popups/loading/LoadingPictures.h"
 #include "game/popups/loading/LoadingPopUp.h"
-#include "game/popups/core/PopLoadingView.h"
 #include "game/popups/review/StarReviewPopup.h"
 #include "game/popups/review/StarRowClip.h"
-#include "game/ui/widgets/FollowUsView.h"
 #include "game/popups/settings/SettingPopUPView.h"
 #include "game/popups/video/RewardPictures.h"
 #include "game/popups/video/VideoPopUP.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
+#include "game/ui/widgets/FollowUsView.h"
 
 namespace lumora {
 
@@ -38,7 +38,13 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<DevPanel_AdNative>("DevPanel_AdNative", noProperties);
     ComponentRegistry::Register<VideoPopUP>("VideoPopUP", noProperties);
     ComponentRegistry::Register<PremPopUPSuccess>("PremPopUPSuccess", noProperties);
-    ComponentRegistry::Register<LoadingPopUp>("LoadingPopUp", noProperties);
+    ComponentRegistry::Register<LoadingPopUp>("LoadingPopUp", [](LoadingPopUp& popup, const nlohmann::json& p,
+                                                                  const TemplateContext&) {
+        if (const auto timeout = p.find("loadTimeout"); timeout != p.end() && timeout->is_number() &&
+                                                         timeout->get<double>() > 0.0) {
+            popup.loadTimeout = timeout->get<float>();
+        }
+    });
     ComponentRegistry::Register<PopLoadingView>("PopLoadingView", noProperties);
     GameOverPopUp::RegisterKind();
     LoadingPopUp::RegisterKind();

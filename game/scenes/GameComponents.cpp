@@ -9,6 +9,7 @@
 #include "game/fruit/special/SpecialComponents.h"
 #include "game/popups/PopupComponents.h"
 #include "game/scenes/BoxFrame.h"
+#include "game/scenes/GameLinks.h"
 #include "game/scenes/GameStart.h"
 #include "game/scenes/VelquinManager.h"
 #include "game/sdk/SdkComponents.h"
@@ -21,6 +22,7 @@ namespace lumora {
 void RegisterGameComponents() {
     using nlohmann::json;
     const auto none = [](auto&, const json&, const TemplateContext&) {};
+    InstallGameLinks();
     RegisterFruitComponents();
     ComponentRegistry::Register<GameStart>("GameStart", none);
     RegisterBoardComponents();

@@ -1,9 +1,9 @@
 #include "game/scenes/GameStart.h"
 
+#include "game/data/ExchangeData.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/GameManager.h"
 #include "game/popups/core/PopManager.h"
-#include "game/data/ExchangeData.h"
 #include "game/scenes/LaunchPreparation.h"
 #include "game/userinfo/UserInfoManager.h"
 

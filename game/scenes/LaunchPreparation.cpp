@@ -5,8 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/render/SpriteCache.h"
-#include "game/data/GameDataMgr.h"
 #include "game/base/FruitTypes.h"
+#include "game/data/GameDataMgr.h"
 #include "game/fruit/board/BoardPictures.h"
 #include "game/fruit/board/ComboManager.h"
 

@@ -8,10 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/locale/Localization.h"
-#include "game/popups/video/VideoPopUP.h"
 #include "game/sdk/NativeMessageQueue.h"
 #include "game/base/PersistentSingleton.h"
-#include "game/analytics/FinderAndReyunEvent.h"
 
 namespace lumora {
 namespace {
@@ -137,7 +135,7 @@ void VelquinAdverManager::setRewardListener_onRewarded(const std::string& msg) {
     if (msg.empty()) return;
     const std::optional<Json::Value> adSource = ParseAdSourceMap(msg);
     if (!adSource) return;
-    FinderAndReyunEvent::Instance().AppAdsReward(*adSource);
+    RewardedAdSourceAction().Invoke(*adSource);
 }
 
 void VelquinAdverManager::setRewardListener_onRewardedVideoAdOpened(const std::string& msg) {
@@ -145,13 +143,18 @@ void VelquinAdverManager::setRewardListener_onRewardedVideoAdOpened(const std::s
     if (msg.empty()) return;
     const std::optional<RewardedVideoPrice> price = ParseRewardedVideoPrice(msg);
     if (!price) return;
-    if (price->value) {
-        VideoPopUP::ad_value = *price->value;
-        Log::Info("newEcpm：：：" + Localization::ToText(*price->value));
-    }
-    if (price->currency) {
-        VideoPopUP::ad_currency = *price->currency;
-    }
+    if (price->value) Log::Info("newEcpm：：：" + Localization::ToText(*price->value));
+    RewardedVideoPriceAction().Invoke(*price);
+}
+
+Event<const Json::Value&>& VelquinAdverManager::RewardedAdSourceAction() {
+    static Event<const Json::Value&> event;
+    return event;
+}
+
+Event<const RewardedVideoPrice&>& VelquinAdverManager::RewardedVideoPriceAction() {
+    static Event<const RewardedVideoPrice&> event;
+    return event;
 }
 
 std::optional<Json::Value> VelquinAdverManager::ParseAdSourceMap(const std::string& text) {

@@ -53,6 +53,13 @@ public:
     static void ReleaseSwitchChanged(const std::string& msg);
     [[nodiscard]] static SdkMessageEvent& ReleaseSwitchChangedAction();
 
+    // What the two reward messages tell the rest of the game, raised after
+    // the message's own event once the text reads (the Finder report of a
+    // rewarded advert; the reward dialog's price). Unlike the message events,
+    // these neither make the receiver exist nor go with ClearAllEvents.
+    [[nodiscard]] static Event<const Json::Value&>& RewardedAdSourceAction();
+    [[nodiscard]] static Event<const RewardedVideoPrice&>& RewardedVideoPriceAction();
+
     // The JSON readers of the two reward messages. None (after one error
     // line) for a text that is not a JSON object.
     [[nodiscard]] static std::optional<Json::Value> ParseAdSourceMap(const std::string& text);

@@ -7,11 +7,9 @@
 #include "engine/locale/Localization.h"
 #include "engine/platform/Browser.h"
 #include "engine/store/Prefs.h"
-#include "game/base/StaticStringsPrefs.h"
-#include "game/analytics/VelquinAnalyticsManager.h"
 #include "game/base/NumberText.h"
+#include "game/base/StaticStringsPrefs.h"
 #include "game/sdk/DateTimeText.h"
-#include "game/base/StaticStringsKey.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 
 namespace lumora {
@@ -100,8 +98,13 @@ bool VelquinUtils::FirstShowReview() { return Prefs::Secure().GetInt(StaticStrin
 
 void VelquinUtils::AddReviewLog() {
     Log::Info("[VelquinUtils] adjust 评价打点");
-    if (FirstShowReview()) VelquinAnalyticsManager::Instance().AdjustLogEventToken(StaticStringsKey::FIRST_RATE_TOKEN, false);
+    if (FirstShowReview()) FirstReviewAsked().Invoke();
     SavePrefsIntByKeyValue(StaticStringsPrefs::REVIEWED, 1);
+}
+
+Event<>& VelquinUtils::FirstReviewAsked() {
+    static Event<> event;
+    return event;
 }
 
 void VelquinUtils::SetAddresses(Addresses addresses) { AddressSlot() = std::move(addresses); }

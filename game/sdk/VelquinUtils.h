@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "game/base/VelquinOnlineParam.h"
 
 namespace lumora {
@@ -48,6 +49,9 @@ public:
     // True while the player was never asked for a review.
     [[nodiscard]] static bool FirstShowReview();
     static void AddReviewLog();
+    // Raised by AddReviewLog while the player was never asked before (the game
+    // sends the review's Adjust event on it).
+    [[nodiscard]] static Event<>& FirstReviewAsked();
 
     // Where the web pages are; configuration of the build.
     struct Addresses {

@@ -1,8 +1,8 @@
 #include "game/ui/OpenMoneyShowUI.h"
 
 #include "engine/core/Object.h"
-#include "game/data/GameDataMgr.h"
 #include "game/base/PersistentSingleton.h"
+#include "game/data/GameDataMgr.h"
 
 namespace lumora {
 

@@ -10,19 +10,17 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
 #include "game/analytics/FinderAndReyunEvent.h"
+#include "game/base/MoneyFormat.h"
 #include "game/data/DataUser.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopManager.h"
-#include "game/popups/loading/LoadingPopUp.h"
-#include "game/popups/video/VideoPopUP.h"
+#include "game/popups/core/PopupRecords.h"
 #include "game/sdk/VelquinAdverManager.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/server/GameInterfaceSceneConst.h"
-#include "game/popups/core/PopupRecords.h"
 #include "game/server/SDKInterfaceCallBackConst.h"
 #include "game/server/ServerAnswer.h"
-#include "game/base/MoneyFormat.h"
 
 namespace lumora {
 namespace {
@@ -39,11 +37,18 @@ void LogUnreadable(const char* handler, const std::string& problem) {
 
 bool VideoPopupOpen() { return PopManager::Instance().IsRegistered(PopType::VideoPopUP); }
 
-// The reward video popup on screen, or nullptr.
-VideoPopUP* OpenVideoPopup() { return VideoPopupOpen() ? VideoPopUP::Instance() : nullptr; }
+IRewardDialog*& RewardDialog() {
+    static IRewardDialog* dialog = nullptr;
+    return dialog;
+}
+
+// The reward dialog on screen, or nullptr.
+IRewardDialog* OpenVideoPopup() {
+    return VideoPopupOpen() && RewardDialog() != nullptr && RewardDialog()->IsShown() ? RewardDialog() : nullptr;
+}
 
 void CloseVideoPopup() {
-    if (VideoPopUP* popup = OpenVideoPopup()) popup->OnClose();
+    if (IRewardDialog* popup = OpenVideoPopup()) popup->Close();
 }
 
 void HidePopLoadingView() { PopManager::Instance().HidePopLoadingView(); }
@@ -63,6 +68,13 @@ UserInfoManager* UserInfoManager::Existing() {
     UserInfoManager* known = Known().Get();
     return known != nullptr && !known->IsDestroyed() ? known : nullptr;
 }
+
+Event<>& UserInfoManager::UserRecordAppliedAction() {
+    static Event<> event;
+    return event;
+}
+
+void UserInfoManager::SetRewardDialog(IRewardDialog* const dialog) { RewardDialog() = dialog; }
 
 UserInfoManager& UserInfoManager::Instance() {
     if (UserInfoManager* known = Existing()) return *known;
@@ -110,10 +122,13 @@ void UserInfoManager::Awake() {
 void UserInfoManager::OnDestroy() {
     for (const auto& [event, token] : m_Subscriptions) event->Unsubscribe(token);
     m_Subscriptions.clear();
+    m_RefrahSubscribed = false;
     if (Known().Get() == this) Known().Reset();
 }
 
 void UserInfoManager::AddUserInfoEvent() {
+    if (m_RefrahSubscribed) return;
+    m_RefrahSubscribed = true;
     Subscribe(VelquinAdverManager::OnRefrahFinishAction(), &UserInfoManager::OnRefrah);
     Log::Info("OnRefrah              VelquinAdverManager.OnRefrahFinishAction += OnRefrah;");
 }
@@ -155,8 +170,7 @@ void UserInfoManager::OnRefrah(const std::string& json) {
     }
     useInfodata = std::move(answer.record);
     ApplyUserRecord(*useInfodata);
-    LoadingPopUp::loadinfofinsh = true;
-    if (LoadingPopUp* loading = LoadingPopUp::Instance()) loading->CheckOnLoadCompleted();
+    UserRecordAppliedAction().Invoke();
 }
 
 void UserInfoManager::ApplyUserRecord(const UseInfo& info) {
@@ -278,7 +292,7 @@ void UserInfoManager::AddPrem(const std::string& json) {
             // The code decides, not a digit run that a time stamp may also hold.
             if (refusal.record->NeedsHumanVerification()) {
                 VelquinCurrentcyAdSingle().showVerify();
-                if (VideoPopUP* popup = OpenVideoPopup()) popup->SetActiveServerRebackLoading(false);
+                if (IRewardDialog* popup = OpenVideoPopup()) popup->HideServerWaiting();
             } else if (refusal.record->RefusedForToday()) {
                 PopManager::Instance().Show(PopType::HumanMachineFailed_Tomorrow, {std::int32_t{1}});
             }
@@ -317,7 +331,7 @@ void UserInfoManager::OpenRewardScreen(const PremData& prem) {
         ShowRewardPopup("DOUBEL", prem.random, false, prem);
         return;
     }
-    if (VideoPopUP::m_maxCoin != 0 || VideoPopUP::m_openvideopop || withDrawRebatesGoodId > 0) {
+    if ((RewardDialog() != nullptr && RewardDialog()->CollectsCoins()) || withDrawRebatesGoodId > 0) {
         ShowRewardPopup("COLLECT", "", true, prem);
         return;
     }
@@ -337,7 +351,7 @@ void UserInfoManager::OnHumanMachineVerificationFinish(const std::string& json) 
     switch (dataHumanMachine->pass) {
     case HumanMachineData::kPassed:
         Log::Error("通过了，继续发奖");
-        if (OpenVideoPopup() != nullptr) VideoPopUP::RunSavedCoinReward();
+        if (IRewardDialog* popup = OpenVideoPopup()) popup->RunSavedCoinReward();
         Log::Error("OnHumanMachineVerification     " + json);
         return;
     case HumanMachineData::kFailedMayRetry:

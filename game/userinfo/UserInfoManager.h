@@ -19,6 +19,7 @@
 #include "game/server/RewardRecords.h"
 #include "game/server/UserRecords.h"
 #include "game/server/WithdrawalRecords.h"
+#include "game/userinfo/IRewardDialog.h"
 
 namespace lumora {
 
@@ -37,6 +38,13 @@ public:
     // The live manager, without making one.
     [[nodiscard]] static UserInfoManager* Existing();
 
+    // Raised when a user record has been read and applied (the loading
+    // popup waits for the first one).
+    [[nodiscard]] static Event<>& UserRecordAppliedAction();
+    // The reward dialog that the reward and verdict answers drive; the game
+    // installs it (none: those answers leave the screen alone).
+    static void SetRewardDialog(IRewardDialog* dialog);
+
     // The chest window type that the online chest interval reads.
     static inline EuBoxTimeType boxTimeType = EuBoxTimeType::normal;
 
@@ -44,7 +52,9 @@ public:
     void OnDestroy() override;
     [[nodiscard]] bool WantsUpdate() const override { return false; }
 
-    // Subscribes OnRefrah to the user-info answers; once per match scene.
+    // Subscribes OnRefrah to the user-info answers. Every match scene asks, but
+    // the manager outlives them: a second subscription would handle (and toast)
+    // every answer once more per reload, so only the first one counts.
     void AddUserInfoEvent();
     // The SDK is ready: reload the SDK-side tables.
     void Init();
@@ -102,6 +112,7 @@ private:
     bool newflag = false;
     // Kept so that tearing down unsubscribes through the events themselves.
     std::vector<Subscription> m_Subscriptions;
+    bool m_RefrahSubscribed = false;
 };
 
 } // namespace lumora

@@ -31,6 +31,17 @@ TEST(OptionsTest, FramesBeyondTheLimitAreRefused) {
     }
 }
 
+TEST(OptionsTest, TheSdkIsOneOfThree) {
+    for (const char* sdk : {"none", "desktop", "jni"}) {
+        const ParseResult r = ParseOptions({"--sdk", sdk});
+        ASSERT_TRUE(r.options) << sdk << ": " << r.error;
+        EXPECT_EQ(r.options->sdk, sdk);
+    }
+    const ParseResult r = ParseOptions({"--sdk", "android"});
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.error, "--sdk takes none, desktop or jni, not android");
+}
+
 TEST(OptionsTest, ErrorsQuoteBadValuesPrintably) {
     const ParseResult r = ParseOptions({std::string("--\x1b[31mred\x01", 11)});
     EXPECT_EQ(r.error, "unknown option --\\x1B[31mred\\x01");

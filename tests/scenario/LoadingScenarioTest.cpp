@@ -1,7 +1,7 @@
 // A launch through the loading popup with the desktop stand-in: it closes
 // once the SDK is ready, the first user record has come and the bar has run,
 // whichever comes last; then "loadFinish" is 1 and the first-play guide
-// starts. A stand-in that never answers keeps it up; a failed start-up shows
+// starts. A failed start-up, or none of the answers within the timeout, shows
 // the reload group, whose button sends init again.
 #include <gtest/gtest.h>
 
@@ -71,7 +71,10 @@ TEST(LoadingScenarioTest, LoadingClosesWhenTheLastOfReadyUserRecordAndBarHasCome
     }
 }
 
-TEST(LoadingScenarioTest, AStandInThatNeverAnswersOrNoSdkAtAllKeepsTheLoadingUp) {
+// The loading popup's "loadTimeout" (15 s) in frames.
+constexpr long kTimeoutFrames = 15 * 60;
+
+TEST(LoadingScenarioTest, AStandInThatNeverAnswersOrNoSdkAtAllShowsTheReloadGroupAfterTheTimeout) {
     struct Case {
         const char* name;
         nlohmann::json fault;
@@ -89,12 +92,46 @@ TEST(LoadingScenarioTest, AStandInThatNeverAnswersOrNoSdkAtAllKeepsTheLoadingUp)
         s.Probe(600, "popups");
         s.Probe(600, "pref", LoadFinish());
         s.Probe(600, "pop");
+        s.Probe(kTimeoutFrames + 5, "logs", {{"contains", "LoadingPopUp: no"}});
+        // Fails the run unless the reload button is on screen by then.
+        s.Line({{"at", kTimeoutFrames + 10}, {"do", "button"}, {"name", "m_reloadBtn"}});
+        s.Probe(kTimeoutFrames + 20, "pop");
         const ScenarioResult r = s.Run(c.args);
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-        EXPECT_TRUE(LoadingOpen(r.At("popups", 600)));
+        EXPECT_TRUE(LoadingOpen(r.At("popups", 600))) << "the launch waits up to the timeout";
         EXPECT_NE(r.At("pref", 600), 1) << "loadFinish is 0 (or, on a fresh install, not stored)";
         EXPECT_EQ(r.At("pop", 600)["Pop"], true) << "the board stays paused";
+        EXPECT_TRUE(HasLine(r.LogLines(), "LoadingPopUp: no init_Finish within 15 s; the reload group is shown"));
+        EXPECT_EQ(r.At("pop", kTimeoutFrames + 20)["Pop"], true) << "the retry waits again";
     }
+}
+
+TEST(LoadingScenarioTest, AUserRecordThatNeverComesShowsTheReloadGroupWhoseInitBringsItWithTheReloadScene) {
+    Scenario s;
+    s.FromProcessStart();
+    s.Line({{"at", 0}, {"do", "fault"}, {"call", "queryUserInfo"}, {"kind", "no_answer"}, {"times", 1}});
+    s.Probe(kTimeoutFrames + 5, "logs", {{"contains", "LoadingPopUp: no"}});
+    s.Line({{"at", kTimeoutFrames + 10}, {"do", "button"}, {"name", "m_reloadBtn"}});
+    s.Probe(kTimeoutFrames + 200, "popups");
+    s.Probe(kTimeoutFrames + 200, "pref", LoadFinish());
+    s.Probe(kTimeoutFrames + 200, "logs", {{"contains", "reward server: queryUserInfo"}});
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_TRUE(HasLine(r.LogLines(), "LoadingPopUp: no user record within 15 s; the reload group is shown"));
+    EXPECT_FALSE(LoadingOpen(r.At("popups", kTimeoutFrames + 200))) << "the retry's user record ends the loading";
+    EXPECT_EQ(r.At("pref", kTimeoutFrames + 200), 1);
+    EXPECT_TRUE(HasLine(r.LogLines(), "reward server: queryUserInfo (init_ReloadInit) answered"));
+    EXPECT_FALSE(HasLine(r.LogLines(), "reward server: queryUserInfo (init_VelquinAndroidInit) answered"))
+        << "the launch's own was never answered";
+}
+
+TEST(LoadingScenarioTest, TheLaunchsFirstUserRecordCarriesTheLaunchScene) {
+    Scenario s;
+    s.FromProcessStart();
+    s.Probe(60, "logs", {{"contains", "reward server: queryUserInfo"}});
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_TRUE(HasLine(r.LogLines(), "reward server: queryUserInfo (init_VelquinAndroidInit) answered"));
 }
 
 TEST(LoadingScenarioTest, AFailedStartUpShowsTheReloadGroupAndItsButtonSendsInitAgain) {

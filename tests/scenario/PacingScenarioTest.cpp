@@ -16,22 +16,24 @@ constexpr long kFrom = 120;
 constexpr long kClose = 200;
 constexpr long kTo = 210;
 
+// At frame 0, before the launch: as the settings the SDK starts with.
 nlohmann::json Cloud(const std::string& key, const std::string& value) {
-    return {{"at", 1}, {"do", "sdk_config"}, {"key", "cloud." + key}, {"value", value}};
+    return {{"at", 0}, {"do", "sdk_config"}, {"key", "cloud." + key}, {"value", value}};
 }
 
 TEST(PacingScenarioTest, AMergeIntoTheFirstInterstitialSizeShowsOneThatPausesTheBoardUntilItEnds) {
     struct Case {
         const char* name;
-        bool loaded; // an interstitial was loaded before the merge
+        bool filled; // the advert network fills the loads
     };
-    for (const Case c : {Case{"loaded", true}, Case{"nothing_loaded", false}}) {
+    // A fresh launch asks for nothing itself: the interstitial loaded once the SDK started is the one shown.
+    for (const Case c : {Case{"fresh_launch", true}, Case{"not_filled", false}}) {
         SCOPED_TRACE(c.name);
         Scenario s;
         s.SkipGuide();
         s.Line(Cloud("Compound_Inter_Switch", "on"));
         s.Line(Cloud("Compound_X_FirstInter", "1"));
-        if (c.loaded) s.Line({{"at", 2}, {"do", "native"}, {"method", "loadInterstitial"}, {"args", {"IV"}}});
+        if (!c.filled) s.Line({{"at", 0}, {"do", "sdk_config"}, {"key", "faults.noFill"}, {"value", true}});
         // Two One_1 dropped on each other merge into Two_2, size value 1.
         s.Call(55, "ReCreateFruit", {"One_1"});
         s.Tap(56, kBoxMiddleX, kBoxMiddleY);
@@ -40,7 +42,7 @@ TEST(PacingScenarioTest, AMergeIntoTheFirstInterstitialSizeShowsOneThatPausesThe
         s.ProbeEach(kFrom, kTo, "pacing");
         s.ProbeEach(kFrom, kTo, "board");
         s.Probe(kClose - 1, "logs", {{"contains", "插屏"}});
-        if (c.loaded) s.Line({{"at", kClose}, {"do", "advert"}, {"end", "skipped"}});
+        if (c.filled) s.Line({{"at", kClose}, {"do", "advert"}, {"end", "skipped"}});
         const ScenarioResult r = s.Run();
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
@@ -50,7 +52,7 @@ TEST(PacingScenarioTest, AMergeIntoTheFirstInterstitialSizeShowsOneThatPausesThe
         ASSERT_LT(merged, kClose);
         EXPECT_EQ(r.At("pacing", merged)["CurrentCompoundInterMax"], 1);
         EXPECT_TRUE(HasLine(r.LogLines(), "FruitManager:弹出插屏 position:Compound1"));
-        if (!c.loaded) {
+        if (!c.filled) {
             // Nothing to show: the advert fails at once, a load is asked for and the board goes on.
             EXPECT_FALSE(r.At("pacing", merged)["interstitialOnScreen"].get<bool>());
             EXPECT_FALSE(r.At("board", merged)["paused"].get<bool>());

@@ -1,7 +1,6 @@
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/core/Log.h"
@@ -45,13 +44,18 @@ int SdlSoftwareTarget::Width() const { return m_Surface->w; }
 int SdlSoftwareTarget::Height() const { return m_Surface->h; }
 
 bool SdlSoftwareTarget::SavePng(const std::string& path) const {
-    m_Renderer->Flush();
-    SDL_RenderFlush(m_SdlRenderer);
-    if (IMG_SavePNG(m_Surface, path.c_str()) != 0) {
-        Log::Error("SdlSoftwareTarget: cannot write " + path + ": " + IMG_GetError());
+    std::string error;
+    if (!RgbPng::Write(path, CopyRgb(), error)) {
+        Log::Error("SdlSoftwareTarget: " + error);
         return false;
     }
     return true;
+}
+
+RgbFrame SdlSoftwareTarget::CopyRgb() const {
+    m_Renderer->Flush();
+    SDL_RenderFlush(m_SdlRenderer);
+    return RgbPng::Copy(m_Surface);
 }
 
 PixelImage SdlSoftwareTarget::Capture() const {

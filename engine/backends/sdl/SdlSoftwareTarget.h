@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/backends/sdl/BandWorkers.h"
+#include "engine/backends/sdl/RgbPng.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 
 struct SDL_Surface;
@@ -32,8 +33,10 @@ public:
     [[nodiscard]] IRenderer& Renderer() { return *m_Renderer; }
     [[nodiscard]] int Width() const;
     [[nodiscard]] int Height() const;
-    // Writes the last frame as PNG (SDL_image); false and an error line on failure.
+    // Writes the last frame as PNG (RgbPng); false and an error line on failure.
     bool SavePng(const std::string& path) const;
+    // The last frame's pixels, to be written elsewhere (RgbPng::Write).
+    [[nodiscard]] RgbFrame CopyRgb() const;
     [[nodiscard]] PixelImage Capture() const;
 
 private:

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "game/data/DataUser.h"
 #include "game/base/NumberText.h"
+#include "game/data/DataUser.h"
 #include "game/sdk/VelquinUtils.h"
 
 namespace lumora {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/online/EuBoxTimeType.h"
 #include "game/base/VelquinOnlineParam.h"
+#include "game/data/online/EuBoxTimeType.h"
 
 namespace lumora {
 

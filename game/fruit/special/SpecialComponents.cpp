@@ -8,10 +8,10 @@
 #include "engine/core/Object.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/fruit/Fruit.h"
-#include "game/ui/guide/TutorialControl.h"
-#include "game/ui/guide/TutorialHand.h"
 #include "game/fruit/special/CollectionControl.h"
 #include "game/fruit/special/Fragment.h"
+#include "game/ui/guide/TutorialControl.h"
+#include "game/ui/guide/TutorialHand.h"
 
 namespace lumora {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "game/data/ExchangeData.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/online/StaticOnlineParams.h"
-#include "game/data/ExchangeData.h"
 #include "game/sdk/VelquinUtils.h"
 
 namespace lumora {
@@ -48,8 +48,8 @@ FruitSpecialType SpecialFruitManager::GetSpecialType(const bool compound) {
 
 void SpecialFruitManager::DecreaseSenceNum() {
     --m_senceNum;
-    // The fragment-collected popup (ExChangeVideo, three empty actions) opens
-    // here once the popup manager exists.
+    // Still to be wired: the fragment-collected popup ExChangeVideo (three
+    // empty actions) opens here (exchange screens).
 }
 
 bool SpecialFruitManager::DrawPasses() const {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "game/data/FirstTimeFlag.h"
 #include "game/base/FruitTypes.h"
+#include "game/data/FirstTimeFlag.h"
 #include "game/fruit/ManagerList.h"
 
 namespace lumora {

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/ad/NativeAd.h"
 #include "game/popups/core/PopFlags.h"
 #include "game/popups/core/PopKinds.h"
-#include "game/popups/core/PopUp.h"
 #include "game/popups/core/PopLoadingView.h"
+#include "game/popups/core/PopUp.h"
 
 namespace lumora {
 
@@ -21,6 +20,11 @@ bool Contains(const std::vector<T>& list, const T& value) {
 std::string Name(const PopType type) { return PopTypeName(type); }
 
 } // namespace
+
+Event<>& PopManager::NativeCoveredAction() {
+    static Event<> event;
+    return event;
+}
 
 DataBool& PopManager::Pop() { return PopFlags::Pop(); }
 DataBool& PopManager::withdrawalMainPop() { return PopFlags::WithdrawalMainPop(); }
@@ -108,10 +112,7 @@ void PopManager::UpdatePop(const bool pop, std::string name) {
         if (Contains(popName, name)) return;
         // A native card belongs to the popup under this one: it would cover
         // the new popup unless that one is made to share the screen with it.
-        if (NativeAd* const native = NativeAd::Instance();
-            native != nullptr && native->NativeShowing() && !popName.empty() && !Contains(nativePopName, name)) {
-            native->HideNativeAd();
-        }
+        if (!popName.empty() && !Contains(nativePopName, name)) NativeCoveredAction().Invoke();
         popName.push_back(name);
         Log::Info("弹窗:popName Add：" + name + " count:" + std::to_string(popName.size()));
         startPopValue = true;

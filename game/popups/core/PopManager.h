@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/base/PersistentSingleton.h"
 #include "game/popups/core/PopArgs.h"
 #include "game/popups/core/PopOther.h"
 #include "game/popups/core/PopType.h"
-#include "game/base/PersistentSingleton.h"
 
 namespace lumora {
 
@@ -42,6 +43,9 @@ public:
     void CloseData(PopType popType);
     // A popup view appearing (pop true) or going away, by its full class name.
     void UpdatePop(bool pop, std::string name);
+    // Raised when a popup view appears over another one and is not in
+    // nativePopName: a native card on screen must make way for it.
+    [[nodiscard]] static Event<>& NativeCoveredAction();
 
     // The open popup that blocks the kind, or None.
     [[nodiscard]] PopType PriorityPop(PopType popType) const;

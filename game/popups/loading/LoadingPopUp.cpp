@@ -1,6 +1,7 @@
 #include "game/popups/loading/LoadingPopUp.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -63,7 +64,7 @@ void LoadingPopUp::Awake() {
     m_UserInfoToken = m_UserInfoEvent->Subscribe([this](const std::string& json) { LoadOnUserInfo(json); });
     m_PushToken = m_PushEvent->Subscribe([this](const std::string& json) { PushFinsh(json); });
 
-    ShowReload(false);
+    HideReload();
     view::SetActive(m_startset, true);
     GameDataManager::Instance().loadFinish.SetValue(0);
 
@@ -83,6 +84,41 @@ void LoadingPopUp::Awake() {
     if (toggleOn) StartSlider();
     if (Prefs::Secure().GetInt(kFirstStartMark, 0) > 0 && toggleOn) startOnclick();
     view::OnClick(m_reloadBtn, [this] { ReloadInit(); });
+    StartAnswerGuard();
+}
+
+namespace {
+
+std::string SecondsText(const float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(seconds));
+    return text;
+}
+
+} // namespace
+
+void LoadingPopUp::StartAnswerGuard() {
+    if (m_AnswerGuard) StopRoutine(m_AnswerGuard);
+    m_AnswerGuard = StartRoutine(AnswerGuard());
+}
+
+Routine LoadingPopUp::AnswerGuard() {
+    co_await WaitSeconds{loadTimeout};
+    if ((loadfinsh && loadinfofinsh) || ReloadShown()) co_return;
+    Log::Error(std::string("LoadingPopUp: no ") + (loadfinsh ? "user record" : "init_Finish") + " within " +
+               SecondsText(loadTimeout) + " s; the reload group is shown");
+    ShowReload();
+}
+
+void LoadingPopUp::ShowReload() {
+    StopSlider();
+    view::SetActive(m_reload, true);
+    view::SetActive(m_LoadingText, false); // a failed start-up is not "Loading..."
+}
+
+void LoadingPopUp::HideReload() {
+    view::SetActive(m_reload, false);
+    view::SetActive(m_LoadingText, true);
 }
 
 void LoadingPopUp::OnDestroy() {
@@ -192,8 +228,7 @@ void LoadingPopUp::OnAppStart(const std::string& json) {
     if (IsErrorAnswer(json)) {
         if (ReloadShown()) return;
         ShowToastNetError(json, SDKInterfaceCallBackConst::init_Finish);
-        StopSlider();
-        ShowReload(true);
+        ShowReload();
         return;
     }
     loadfinsh = true;
@@ -208,23 +243,18 @@ void LoadingPopUp::LoadOnUserInfo(const std::string& json) {
     const bool failed = IsErrorAnswer(json) || !DecodeServerRecord<UseInfo>(json);
     if (failed) {
         if (ReloadShown()) return;
-        StopSlider();
-        ShowReload(true);
+        ShowReload();
         return;
     }
     loadinfofinsh = true;
 }
 
-void LoadingPopUp::ShowReload(const bool shown) {
-    view::SetActive(m_reload, shown);
-    view::SetActive(m_LoadingText, !shown);
-}
-
 void LoadingPopUp::ReloadInit() {
-    ShowReload(false);
+    HideReload();
     Log::Info("ReloadInit");
     SetSlider(0.0f);
     StartSlider();
+    StartAnswerGuard();
     m_currAdSingle.emplace();
     m_currAdSingle->init("", "0", "");
 }

@@ -2,8 +2,9 @@
 // The launch's loading popup: a consent switch, a two-speed progress bar and a
 // start button. It closes once the SDK is ready, the first user record has
 // come and the bar has run (in any order); its closing sets the stored
-// "loadFinish" to 1, which resumes the board. A failed start-up or user record
-// shows the reload group, whose button sends the SDK's init again.
+// "loadFinish" to 1, which resumes the board. A failed start-up or user record,
+// or none within loadTimeout, shows the reload group, whose button sends the
+// SDK's init again.
 #include <optional>
 #include <string>
 
@@ -54,12 +55,14 @@ public:
     [[nodiscard]] float SliderValue() const { return m_SliderValue; }
     [[nodiscard]] bool IsCompletedSlider() const { return isCompletedSlider; }
     [[nodiscard]] bool ReloadShown() const;
-    // The reload group in place of the bar's "Loading..." line: a failed start-up is not loading.
-    void ShowReload(bool shown);
     [[nodiscard]] const std::string& PushJson() const { return pushjson; }
 
     float duration_0to90 = 1.3f;
     float duration_90to100 = 0.9f;
+    // Seconds to wait for "init_Finish" and the first user record (template
+    // "loadTimeout"): an SDK that never answers shows the reload group then,
+    // as an error answer does, instead of keeping the launch waiting.
+    float loadTimeout = 15.0f;
 
 private:
     using SdkEvent = Event<const std::string&>;
@@ -71,12 +74,18 @@ private:
     void SetStartInteractable(bool on);
     void ApplyPushText();
     Routine SliderAnimation();
+    void StartAnswerGuard();
+    Routine AnswerGuard();
+    // The reload group in place of the bar's "Loading..." line, and back.
+    void ShowReload();
+    void HideReload();
 
     bool isCompletedSlider = false;
     float m_SliderValue = 0.0f;
     std::string pushjson;
     std::optional<VelquinCurrentcyAdSingle> m_currAdSingle;
     RoutineHandle m_SliderRoutine;
+    RoutineHandle m_AnswerGuard;
 
     Ref<Object> m_Slider;
     Ref<Image> m_SliderFill;

@@ -9,11 +9,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/base/MoneyFormat.h"
 #include "game/popups/core/PopManager.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/server/SDKInterfaceCallBackConst.h"
 #include "game/ui/goods/CoinTileTap.h"
-#include "game/base/MoneyFormat.h"
 #include "game/userinfo/UserInfoManager.h"
 
 namespace lumora {

@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTween.h"
-#include "game/data/GameDataMgr.h"
 #include "game/base/PersistentSingleton.h"
+#include "game/data/GameDataMgr.h"
 
 namespace lumora {
 namespace {

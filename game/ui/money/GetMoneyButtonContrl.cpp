@@ -8,11 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
+#include "game/base/MoneyFormat.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/sdk/VelquinUtils.h"
 #include "game/ui/money/CountingNumber.h"
-#include "game/base/MoneyFormat.h"
 
 namespace lumora {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/ui/widgets/LinkButtons.h"
 
 #include "engine/core/Log.h"
-#include "game/ui/widgets/FollowUsView.h"
 #include "game/sdk/VelquinUtils.h"
+#include "game/ui/widgets/FollowUsView.h"
 
 namespace lumora {
 

@@ -100,8 +100,8 @@ TEST_F(ReportTest, ValuesComeFromTheSettings) {
     std::string error;
     ASSERT_TRUE(sdk->SetSetting("cloud.LOGSwitch", "0", error)) << error;
     EXPECT_EQ(wrapper.getCloudParam("LOGSwitch"), "0") << "every read asks afresh";
-    ASSERT_TRUE(sdk->SetSetting("versionCode", 1e30, error)) << error;
-    EXPECT_EQ(wrapper.getVersionCode(), std::numeric_limits<int>::max());
+    EXPECT_FALSE(sdk->SetSetting("versionCode", 1e30, error)) << "no whole number of 32 bits";
+    EXPECT_EQ(wrapper.getVersionCode(), 42) << "the value stays";
 }
 
 TEST_F(ReportTest, LiveFaultSettingsTakeEffect) {

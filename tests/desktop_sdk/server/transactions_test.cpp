@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "tests/desktop_sdk/server/ServerFixture.h"
+#include "tests/game/sdk/LogCapture.h"
 
 namespace lumora::test {
 namespace {
@@ -86,10 +89,58 @@ TEST_F(ServerTest, AGrantAnsweredJustBeforeTheProcessDiesIsKept) {
     EXPECT_TRUE(IsError(Reward("newer_gift"))) << "and the gift is not given twice";
 }
 
+TEST_F(ServerTest, AUserRecordIsAnsweredFromWhatIsStoredWhenItsBookkeepingCannotBeWritten) {
+    Open({{"initial_coin", 700}});
+    ASSERT_EQ(Ask("queryUserInfo", {{"scene", "s"}})["coin"], 700); // the account exists
+    // A full disk or a read-only file: every write fails.
+    for (const char* const sql : {
+             "CREATE TRIGGER no_update BEFORE UPDATE ON account BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END",
+             "CREATE TRIGGER no_upsert BEFORE INSERT ON account BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END",
+             "CREATE TRIGGER no_insert BEFORE INSERT ON tokens BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"}) {
+        Exec(DbPath(), sql);
+    }
+    m_Server->SetNow(kStartTime + 2 * 86400); // a new active day to write
+    const LogCapture log;
+    const Json record = Ask("queryUserInfo", {{"scene", "init_VelquinAndroidInit"}});
+    ASSERT_FALSE(IsError(record)) << record.dump();
+    EXPECT_EQ(record["coin"], 700);
+    EXPECT_TRUE(log.HasLine("answered from the stored values")) << "and it is said";
+    const Json reward = Reward("newer_gift");
+    EXPECT_TRUE(IsError(reward)) << "a grant stands only once written: " << reward.dump();
+    EXPECT_EQ(Ask("queryUserInfo", {{"scene", "s"}})["coin"], 700);
+}
+
+TEST_F(ServerTest, AnEmptyDatabaseFileIsSaidToStartANewAccount) {
+    m_Server.reset();
+    std::filesystem::resize_file(DbPath(), 0);
+    const LogCapture log;
+    Open({{"initial_coin", 5}});
+    EXPECT_EQ(std::count_if(log.errors.begin(), log.errors.end(),
+                            [](const std::string& line) { return line.find("is an empty file") != std::string::npos; }),
+              1);
+    EXPECT_EQ(Ask("queryUserInfo", {{"scene", "s"}})["coin"], 5);
+}
+
+TEST_F(ServerTest, EachBadSettingIsSaidOnceHoweverOftenTheSettingsChange) {
+    const LogCapture log;
+    m_Server->SetSettings({{"decimals", 9}});
+    m_Server->SetSettings({{"decimals", 9}, {"symbol", 1}});
+    m_Server->SetSettings({{"decimals", 9}, {"symbol", 1}, {"initial_coin", 3}});
+    const auto said = [&log](const char* const key) {
+        return std::count_if(log.errors.begin(), log.errors.end(),
+                             [key](const std::string& line) { return line.find(key) != std::string::npos; });
+    };
+    EXPECT_EQ(said("\"decimals\""), 1);
+    EXPECT_EQ(said("\"symbol\""), 1);
+    EXPECT_EQ(log.errors.size(), 2U);
+}
+
 TEST_F(ServerTest, AnUnusableDatabaseAnswersErrorsAndNeverCrashes) {
     std::string error;
+    const LogCapture log;
     desktop::RewardServer server((m_Folder / "no" / "such" / "folder" / "x.db").string(), Json::object(), error);
     EXPECT_FALSE(error.empty());
+    EXPECT_EQ(log.errors.size(), 1U) << "said once";
     const desktop::ServerAnswer answer = server.Handle({"queryUserInfo", {{"scene", "s"}}});
     EXPECT_EQ(answer.callback, "queryUserInfo_Finish");
     EXPECT_TRUE(IsError(Json::parse(answer.text)));

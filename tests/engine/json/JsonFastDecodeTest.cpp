@@ -59,6 +59,12 @@ TEST(JsonFastDecodeTest, AgreesWithTheTreeReader) {
         R"({"stamp":1e400})",
         R"({"rate":1e-400})",
         R"({"rate":123456789012345678901234567890})",
+        R"({"unknown":1e400})",                      // out of range where no field reads it
+        R"({"unknown":-1E+400,"stamp":1})",
+        R"({"unknown":{"a":[0,{"b":1e400}]}})",      // nested in what is skipped
+        R"({"items":[{"id":1,"x":1e400}]})",         // in a record's unknown member
+        R"({"unknown":1e-400})",                     // underflow reads as zero
+        R"({"unknown":)" + std::string(400, '9') + "}", // an integer past any double
         R"({"stamp":01})",
         R"({"stamp":1.})",
         R"({"stamp":.5})",

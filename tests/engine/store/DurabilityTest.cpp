@@ -48,16 +48,23 @@ std::vector<std::int32_t> KillMidBurst(const OpenStore& openStore, const int rep
     return reported;
 }
 
-TEST(StoreDurabilityTest, EveryReportedWriteSurvivesAKillOfThePlainStore) {
+// 300 writes stay in the write-ahead log; 5000 cross the checkpoint threshold
+// several times, so the kill may land while the log is folded back.
+class PlainStoreKill : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlainStoreKill, EveryReportedWriteSurvivesAKillOfThePlainStore) {
     const testing::TempDir dir;
     const std::string path = dir.File("prefs.db");
-    const auto reported = KillMidBurst([&] { return std::move(SqliteKeyValueStore::Open(path).store); }, 300);
-    ASSERT_GE(reported.size(), 300U);
+    const int writes = GetParam();
+    const auto reported = KillMidBurst([&] { return std::move(SqliteKeyValueStore::Open(path).store); }, writes);
+    ASSERT_GE(reported.size(), static_cast<std::size_t>(writes));
 
     auto reopened = SqliteKeyValueStore::Open(path);
     ASSERT_NE(reopened.store, nullptr) << reopened.message;
     for (const std::int32_t index : reported) ASSERT_EQ(reopened.store->GetInt(KeyOf(index), -1), index);
 }
+
+INSTANTIATE_TEST_SUITE_P(StoreDurabilityTest, PlainStoreKill, ::testing::Values(300, 5000));
 
 TEST(StoreDurabilityTest, EveryReportedWriteSurvivesAKillOfTheEncryptedStore) {
     const testing::TempDir dir;

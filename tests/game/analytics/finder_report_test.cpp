@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/analytics/AdEventJson.h"
-#include "game/sdk/AdSourceTag.h"
 #include "game/analytics/FinderAndReyunEvent.h"
+#include "game/sdk/AdSourceTag.h"
 #include "tests/game/analytics/AnalyticsFixture.h"
 #include "tests/game/sdk/LogCapture.h"
 

@@ -35,10 +35,10 @@
 #include "game/fruit/FruitComponents.h"
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameManager.h"
-#include "game/scenes/GameStart.h"
 #include "game/fruit/board/BoardComponents.h"
 #include "game/fruit/special/SpecialComponents.h"
 #include "game/popups/core/PopFlags.h"
+#include "game/scenes/GameStart.h"
 #include "game/sdk/NativeBridgeHost.h"
 #include "tests/game/sdk/LogCapture.h"
 

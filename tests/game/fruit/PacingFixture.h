@@ -14,8 +14,8 @@
 #include "game/ad/VelquinAdManager.h"
 #include "game/fruit/PacingMarks.h"
 #include "game/popups/core/PopKinds.h"
-#include "game/sdk/IVelquinAdInterface.h"
 #include "game/popups/core/PopupRecords.h"
+#include "game/sdk/IVelquinAdInterface.h"
 #include "tests/game/fruit/BoardFixture.h"
 #include "tests/game/sdk/FakeNativeBridge.h"
 

@@ -6,8 +6,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/guide/TutorialControl.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/guide/TutorialControl.h"
 #include "tests/game/fruit/BoardFixture.h"
 
 namespace lumora::test {

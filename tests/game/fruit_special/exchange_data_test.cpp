@@ -1,8 +1,8 @@
 // The fragment-exchange values the board reads: their start-up and when the exchange is open.
 #include <gtest/gtest.h>
 
-#include "game/data/GameDataMgr.h"
 #include "game/data/ExchangeData.h"
+#include "game/data/GameDataMgr.h"
 #include "tests/game/fruit_special/SpecialFixture.h"
 
 namespace lumora {

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/store/Prefs.h"
+#include "game/data/ExchangeData.h"
 #include "game/data/FirstTimeFlag.h"
 #include "game/fruit/special/SpecialFruitManager.h"
-#include "game/data/ExchangeData.h"
 #include "tests/engine/log/LogCapture.h"
 #include "tests/game/fruit_special/SpecialFixture.h"
 

@@ -16,6 +16,7 @@
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/PopUp.h"
 #include "game/data/DataBool.h"
+#include "game/scenes/GameLinks.h"
 #include "tests/game/sdk/LogCapture.h"
 
 namespace lumora {
@@ -73,6 +74,7 @@ protected:
         Log::SetStderr(false);
         Prefs::UseMemory();
         Scene::SetCurrent(&m_Scene);
+        InstallGameLinks(); // the native card hears of a popup opening over another
         g_Opened.clear();
         g_Views.clear();
         PopKinds::ClearForTests();

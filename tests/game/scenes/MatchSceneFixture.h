@@ -16,8 +16,8 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
-#include "game/scenes/GameStart.h"
 #include "game/popups/loading/LoadingPopUp.h"
+#include "game/scenes/GameStart.h"
 #include "game/scenes/MatchScene.h"
 #include "game/sdk/NativeBridgeHost.h"
 

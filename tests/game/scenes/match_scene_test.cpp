@@ -16,8 +16,8 @@
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameManager.h"
-#include "game/ui/guide/TutorialControl.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/guide/TutorialControl.h"
 #include "tests/game/scenes/MatchSceneFixture.h"
 #include "tests/game/sdk/LogCapture.h"
 

@@ -83,11 +83,16 @@ TEST_F(SdkUtilsTest, AFirstCheckAnswersTrueOnceAndTheFirstRunTimeIsKeptFromTheFi
 
 TEST_F(SdkUtilsTest, TheReviewIsOfferedUntilItWasLogged) {
     LogCapture log;
+    int announced = 0;
+    const auto token = VelquinUtils::FirstReviewAsked().Subscribe([&] { ++announced; });
     EXPECT_TRUE(VelquinUtils::FirstShowReview());
     VelquinUtils::AddReviewLog();
     EXPECT_FALSE(VelquinUtils::FirstShowReview());
     EXPECT_EQ(Prefs::Secure().GetInt("Velquin_REVIEWED"), 1);
     EXPECT_TRUE(log.HasLine("[VelquinUtils] adjust 评价打点"));
+    VelquinUtils::AddReviewLog();
+    EXPECT_EQ(announced, 1); // only the first review is announced (for its Adjust event)
+    VelquinUtils::FirstReviewAsked().Unsubscribe(token);
 }
 
 TEST_F(SdkUtilsTest, TheWebAndStoreAddressesComeFromTheSettings) {

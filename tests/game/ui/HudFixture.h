@@ -10,8 +10,8 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/ui/HudPictures.h"
 #include "game/base/MoneyFormat.h"
+#include "game/ui/HudPictures.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/game/sdk/FakeNativeBridge.h"
 

@@ -3,6 +3,7 @@
 // the stored values, which requests and popups follow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,16 +125,18 @@ TEST_F(UserRecordTest, FailedOrUnreadableRecordsChangeNoBalance) {
     }
 }
 
-TEST_F(UserRecordTest, AnswersComeThroughTheReceiverOncePerSubscription) {
-    Manager().AddUserInfoEvent();
+TEST_F(UserRecordTest, AnswersComeThroughTheReceiverOnceHoweverOftenTheMatchSceneSubscribes) {
+    for (int creation = 0; creation < 4; ++creation) Manager().AddUserInfoEvent(); // the first scene and three reloads
     VelquinAdverManager::queryUserInfo_Finish(UserRecord(300));
     EXPECT_EQ(Data().coinNumber.Value(), 300);
-    Manager().AddUserInfoEvent(); // a reloaded match scene subscribes again
+    EXPECT_EQ(Calls("queryGoods").size(), 1U);
+
     sdk.state->calls.clear();
-    Data().coinNumber.SetValue(0);
-    VelquinAdverManager::queryUserInfo_Finish(UserRecord(300));
-    EXPECT_EQ(Data().coinNumber.Value(), 300) << "the second run gives the same stored result";
-    EXPECT_EQ(Calls("queryGoods").size(), 1U) << "only the first run sees the balance grow";
+    VelquinAdverManager::queryUserInfo_Finish(kErrorAnswer);
+    EXPECT_EQ(Calls("toast").size(), 1U) << "one failed record is toasted once";
+    EXPECT_EQ(std::count_if(sdk.state->calls.begin(), sdk.state->calls.end(),
+                            [](const std::string& call) { return call.find("net_error_dialog_show") != std::string::npos; }),
+              1) << "and reported once";
 
     Object::Destroy(&Manager().GetObject());
     m_Scene.Frame(1.0f / 60.0f);

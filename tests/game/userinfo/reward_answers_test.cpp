@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/data/online/StaticOnlineParams.h"
-#include "game/popups/video/VideoPopUP.h"
 #include "game/popups/core/PopupRecords.h"
+#include "game/popups/video/VideoPopUP.h"
 #include "tests/game/sdk/LogCapture.h"
 #include "tests/game/userinfo/UserInfoFixture.h"
 

@@ -1,0 +1,40 @@
+#pragma once
+// The one JVM of a JNI test binary, made on first use with -Xcheck:jni and
+// the tests' own GameBridge class, with the JNI bridge bound to it. Every
+// line the JVM prints (its -Xcheck:jni warnings) is kept.
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+namespace lumora::test {
+
+class TestJvm {
+public:
+    // The calling thread's JNIEnv (the thread is attached when needed).
+    [[nodiscard]] static JNIEnv* Env();
+    [[nodiscard]] static JavaVM* Vm();
+    [[nodiscard]] static std::vector<std::string> PrintedLines();
+
+    // A static method of the tests' GameBridge taking and returning nothing
+    // but strings and ints, called with a pending exception reported.
+    static void CallStatic(const char* name, const char* signature, ...);
+    [[nodiscard]] static std::string TakeJavaCalls();
+
+    // JNI references held as roots right now, as the JVM's heap walk sees them.
+    struct Roots {
+        long globals = 0;
+        long locals = 0;
+    };
+    [[nodiscard]] static Roots CountRoots();
+};
+
+// Skips the calling test where a JVM cannot share the process.
+#if defined(LUMORA_JVM_UNDER_SANITIZER)
+#define LUMORA_NEEDS_JVM() \
+    GTEST_SKIP() << "the JVM's own signal handling (SIGSEGV for null checks) cannot run under AddressSanitizer"
+#else
+#define LUMORA_NEEDS_JVM() static_cast<void>(0)
+#endif
+
+} // namespace lumora::test
