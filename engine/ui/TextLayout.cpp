@@ -199,6 +199,7 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichChar>& chars, const Te
     result.chars.assign(chars.size(), PlacedChar{0.0f, 0.0f, -1});
     result.width = measured.width;
     result.height = measured.height;
+    result.keptHeight = measured.keptHeight;
     result.lineCount = static_cast<int>(kept);
     result.fits = measured.fits;
     result.visibleChars = kept > 0 ? lines[kept - 1].end : 0;

@@ -60,6 +60,7 @@ struct TextLayoutResult {
     int lineCount = 0;
     float width = 0.0f;            // widest line
     float height = 0.0f;           // all lines, before cutting
+    float keptHeight = 0.0f;       // the lines kept
     bool fits = true;              // nothing cut, no line wider than the rectangle
 };
 
