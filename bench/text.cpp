@@ -94,14 +94,12 @@ private:
     TextMesh m_Mesh;
 };
 
-void BM_LabelLaidOutOnce(benchmark::State& state) {
-    const bool thai = state.range(0) != 0;
-    LabelBench bench;
-    bench.WarmPictures(thai);
+// Times one layout per iteration of the text `next` gives (made untimed).
+template <typename Next>
+void TimeEach(benchmark::State& state, Next&& next, LabelBench& bench) {
     std::vector<double> samples;
-    unsigned n = 100;
     for (auto _ : state) {
-        const std::vector<RichChar> chars = Chars(Sentence(thai, ++n));
+        const std::vector<RichChar> chars = next();
         const auto start = Clock::now();
         bench.LayOut(chars);
         const double us = Microseconds(Clock::now() - start);
@@ -111,21 +109,21 @@ void BM_LabelLaidOutOnce(benchmark::State& state) {
     state.counters["median_us"] = Median(samples);
 }
 
+void BM_LabelLaidOutOnce(benchmark::State& state) {
+    const bool thai = state.range(0) != 0;
+    LabelBench bench;
+    bench.WarmPictures(thai);
+    unsigned n = 100;
+    TimeEach(state, [&] { return Chars(Sentence(thai, ++n)); }, bench);
+}
+
 void BM_LabelLaidOutCached(benchmark::State& state) {
     const bool thai = state.range(0) != 0;
     LabelBench bench;
     bench.WarmPictures(thai);
     const std::vector<RichChar> chars = Chars(Sentence(thai, 1234));
     bench.LayOut(chars);
-    std::vector<double> samples;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        bench.LayOut(chars);
-        const double us = Microseconds(Clock::now() - start);
-        state.SetIterationTime(us / 1e6);
-        samples.push_back(us);
-    }
-    state.counters["median_us"] = Median(samples);
+    TimeEach(state, [&] { return chars; }, bench);
 }
 
 void CollectLabels(const Object& object, std::vector<Text*>& out) { object.GetComponentsInChildren(out); }
