@@ -6,14 +6,19 @@
 
 #include "app/Boot.h"
 #include "app/DataFolderLock.h"
+#include "app/bot/BotPlayer.h"
+#include "app/events/EventLog.h"
+#include "app/events/EventTap.h"
 #include "app/Drawing.h"
 #include "app/SdkHosting.h"
 #include "app/scenario/SdkScenario.h"
 #include "app/scenario/GameProbes.h"
+#include "app/scenario/HeldFruitWatch.h"
 #include "app/scenario/PacingScenario.h"
 #include "app/scenario/HudScenario.h"
 #include "app/scenario/PopupScenario.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "desktop_sdk/bridge/DesktopSdk.h"
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/backends/sdl/SdlServices.h"
 #include "engine/core/FrameTiming.h"
@@ -33,6 +38,9 @@ int Fail(const std::string& error) {
     std::cerr << "lumora: " << error << '\n';
     return 2;
 }
+
+// A run whose board stalled (HeldFruitWatch) ends apart from a bad script.
+constexpr int kStalledStatus = 4;
 
 // Says how each screenshot written since the last call ended; false when one could not be written.
 bool ReportScreenshots(FrameDrawer* const drawer, std::string& error) {
@@ -61,11 +69,19 @@ int RunHeadless(const Options& options) {
         script = std::move(*loaded);
     }
 
+    std::optional<BotPolicy> policy;
+    if (!options.bot.empty()) {
+        std::string error;
+        policy = BotPolicy::Load(options.bot, error);
+        if (!policy) return Fail(error);
+    }
+
     // The whole script is checked before the engine starts, so a bad line
     // leaves the data folder as it was.
     ScenarioRunner runner(std::cout);
     RegisterGameProbes(runner);
     RegisterPopupScenario(runner);
+    RegisterFormScenario(runner);
     RegisterPacingScenario(runner);
     RegisterHudScenario(runner);
     SdkHosting sdk; // started with the engine below; its scenario lines ask it then
@@ -75,12 +91,22 @@ int RunHeadless(const Options& options) {
 
     DataFolderLock folder;
     if (const int status = HoldDataFolder(options, folder); status != 0) return status;
+
+    std::unique_ptr<EventLog> events;
+    if (!options.events.empty()) {
+        events = EventLog::Open(options.events, error);
+        if (!events) return Fail(error);
+    }
+
     Scene scene;
     if (!BootEngine(options, scene, error)) return Fail(error);
 
     SdlServices::Install(false); // fonts and pictures; no sound device
     HeadlessPlatform::Install();
     sdk.Start(options);
+    std::unique_ptr<EventTap> tap = events ? std::make_unique<EventTap>(*events, sdk.Sdk()) : nullptr;
+    std::unique_ptr<BotPlayer> bot =
+        policy ? std::make_unique<BotPlayer>(*policy, options.seed, sdk.Sdk(), events.get()) : nullptr;
     runner.SetWrapperWriter([](const std::string& key, const nlohmann::json& line) {
         StoredValue value;
         if (line.contains("int")) value = line["int"].get<int>();
@@ -114,9 +140,14 @@ int RunHeadless(const Options& options) {
     const long last = options.frames >= 0 ? options.frames
                                           : (options.script.empty() ? kFramesWithoutScript : runner.LastFrame());
     int status = 0;
+    HeldFruitWatch watch;
     FrameTiming stats;
     FrameTiming* const timing = options.frameStats ? &stats : nullptr;
-    for (long frame = 1; frame <= last && !Services::QuitRequested(); ++frame) {
+    if (events) events->Write("start", {{"seed", options.seed}, {"frames", last}, {"bot", !options.bot.empty()}});
+    long frame = 1;
+    for (; frame <= last && !Services::QuitRequested(); ++frame) {
+        if (events) events->SetFrame(frame);
+        if (bot) bot->BeforeFrame(frame);
         if (!runner.RunFrame(frame, error)) {
             status = Fail(options.script + ": " + error);
             break;
@@ -125,7 +156,13 @@ int RunHeadless(const Options& options) {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddUpdate);
             scene.Frame(kFrameSeconds);
         }
-        sdk.AfterFrame(kFrameSeconds, false); // headless, the advert action ends adverts
+        sdk.AfterFrame(kFrameSeconds, false); // headless, the advert action (or the bot's tap) ends adverts
+        if (tap) tap->AfterFrame();
+        if (!watch.AfterFrame(frame, sdk.Sdk() && sdk.Sdk()->Adverts().Shown().has_value(), error)) {
+            std::cerr << "lumora: " << error << '\n';
+            status = kStalledStatus;
+            break;
+        }
         if (clock) clock->Advance(kFrameSeconds);
         if (drawer && options.drawEvery > 0 && frame % options.drawEvery == 0) {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddDraw);
@@ -140,6 +177,11 @@ int RunHeadless(const Options& options) {
     }
     if (drawer) drawer->WaitForAll();
     if (!ReportScreenshots(drawer.get(), error) && status == 0) status = Fail(error);
+    if (events) {
+        events->SetFrame(frame - 1);
+        events->Write("end", {{"status", status}});
+    }
+    tap.reset();
     sdk.Stop();
     Shutdown(scene);
     if (timing != nullptr) std::cerr << stats.Report();

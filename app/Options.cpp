@@ -34,7 +34,7 @@ bool ParseDouble(const std::string& text, double& out) {
 } // namespace
 
 std::string UsageText() {
-    return "usage: lumora [--headless] [--script FILE] [--frames N] [--seed S] [--now UNIX_SECONDS]\n"
+    return "usage: lumora [--headless] [--script FILE] [--bot POLICY] [--events FILE] [--frames N] [--seed S] [--now UNIX_SECONDS]\n"
            "              [--data-dir DIR] [--screen WxH] [--lang NAME] [--log FILE]\n"
            "              [--screenshot-dir DIR] [--draw-every N] [--scene NAME] [--quiet]\n"
            "              [--frame-stats] [--sdk none|desktop|jni] [--sdk-config FILE]\n"
@@ -78,6 +78,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.now = now;
         } else if (a == "--script") {
             if (!value(o.script)) return result;
+        } else if (a == "--bot") {
+            if (!value(o.bot)) return result;
+            if (o.bot.empty()) return {{}, "--bot needs a policy file"};
+        } else if (a == "--events") {
+            if (!value(o.events)) return result;
+            if (o.events.empty()) return {{}, "--events needs a file"};
         } else if (a == "--frames") {
             if (!value(v)) return result;
             if (!ParseNumber(v, o.frames) || o.frames < 0 || o.frames > ScenarioScript::kMaxFrame) {

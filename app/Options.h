@@ -13,6 +13,8 @@ struct Options {
     bool seedGiven = false;
     std::optional<double> now; // start of the headless wall clock, Unix seconds
     std::string script;
+    std::string bot;    // headless: a bot player's policy file (JSON), beside or instead of a script
+    std::string events; // headless: write the run's events here (JSON Lines)
     long frames = -1; // stop after this frame; -1: until the script ends (headless) or the window closes
     std::string dataDir;
     int screenWidth = 1080;

@@ -366,6 +366,19 @@ double Mean(const std::vector<double>& v) {
 }
 double Micros(const Clock::time_point start) { return std::chrono::duration<double, std::micro>(Clock::now() - start).count(); }
 
+// The measured work, out of line so that a profile can count it alone
+// (valgrind --tool=callgrind --toggle-collect='*Measured*').
+// The barrier after each call keeps it from becoming a tail call, whose
+// return the profiler would not see.
+[[gnu::noinline]] void MeasuredMatchFrame(MatchBoard& board) {
+    board.Frame();
+    benchmark::ClobberMemory();
+}
+[[gnu::noinline]] void MeasuredBareStep(b2World& world) {
+    world.Step(Time::FixedDeltaTime(), PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+    benchmark::ClobberMemory();
+}
+
 void BM_SettledMatchFrameVsBareBox2D(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     MatchBoard board;
@@ -385,6 +398,8 @@ void BM_SettledMatchFrameVsBareBox2D(benchmark::State& state) {
     for (int i = 0; i < kStepsPerRound; ++i) step();
     for (int i = 0; i < kFramesPerRound; ++i) board.Frame();
 
+    const std::uint64_t restingBefore = PhysicsWorld::Of(board.GetScene()).RestingSteps();
+    const long stepsBefore = board.Steps();
     std::vector<double> frames;
     std::vector<double> stepFrames;
     std::vector<double> steps;
@@ -392,14 +407,14 @@ void BM_SettledMatchFrameVsBareBox2D(benchmark::State& state) {
         for (int i = 0; i < kFramesPerRound; ++i) {
             const long before = board.Steps();
             const auto start = Clock::now();
-            board.Frame();
+            MeasuredMatchFrame(board);
             const double cost = Micros(start);
             frames.push_back(cost);
             if (board.Steps() != before) stepFrames.push_back(cost);
         }
         for (int i = 0; i < kStepsPerRound; ++i) {
             const auto start = Clock::now();
-            step();
+            MeasuredBareStep(*raw);
             steps.push_back(Micros(start));
         }
     }
@@ -419,6 +434,9 @@ void BM_SettledMatchFrameVsBareBox2D(benchmark::State& state) {
     // What the frame costs above Box2D's own stepping of the same bodies.
     state.counters["overhead_us_per_frame"] = Mean(frames) - rawPerFrame;
     state.counters["contacts"] = static_cast<double>(PhysicsWorld::Of(board.GetScene()).TouchingCount());
+    // Steps the layer skipped, as a share of the steps run in the measured rounds.
+    state.counters["resting_share"] = static_cast<double>(PhysicsWorld::Of(board.GetScene()).RestingSteps() - restingBefore) /
+                                      static_cast<double>(std::max(1L, board.Steps() - stepsBefore));
     state.counters["equal_touching"] = MatchBoard::EqualNeighbourPairs();
 }
 // Every board keeps the merge handler, as in play.

@@ -246,8 +246,13 @@ void Compare(benchmark::State& state, const Scenario& scenario, const bool withP
     const double layerMedian = Median(layer);
     state.counters["layer_median_us"] = layerMedian;
     state.counters["box2d_in_layer_median_us"] = Median(inLayer);
-    state.counters["same_world_ratio"] = layerMedian / Median(inLayer);
-    state.counters["same_world_mean_ratio"] = Mean(layer) / Mean(inLayer);
+    // A resting world skips Box2D's step (0 inside the layer): then only the bare world's ratio means anything.
+    const bool box2dRan = Mean(inLayer) > 0.0;
+    state.counters["same_world_ratio"] = box2dRan && Median(inLayer) > 0.0 ? layerMedian / Median(inLayer) : 0.0;
+    state.counters["same_world_mean_ratio"] = box2dRan ? Mean(layer) / Mean(inLayer) : 0.0;
+    state.counters["box2d_ran_share"] =
+        static_cast<double>(std::count_if(inLayer.begin(), inLayer.end(), [](const double us) { return us > 0.0; })) /
+        static_cast<double>(std::max<std::size_t>(1, inLayer.size()));
     state.counters["raw_median_us"] = Median(raw);
     state.counters["raw_world_ratio"] = layerMedian / Median(raw);
     state.counters["worlds_agree"] = agree ? 1.0 : 0.0;

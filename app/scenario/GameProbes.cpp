@@ -11,6 +11,8 @@
 #include "game/fruit/Fruit.h"
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameManager.h"
+#include "game/fruit/board/Effect.h"
+#include "game/fruit/board/EffectManager.h"
 #include "game/fruit/board/ScoreManager.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/PopupView.h"
@@ -74,6 +76,22 @@ void RegisterGameProbes(ScenarioRunner& runner) {
             return false;
         }
         value = score->Score();
+        return true;
+    });
+    runner.AddProbe("effects", [](const nlohmann::json&, nlohmann::json& value, std::string& error) {
+        EffectManager* effects = GameManager::Instance().M_EffectManager();
+        if (effects == nullptr) {
+            error = "the match has no effect manager yet";
+            return false;
+        }
+        value = nlohmann::json::array();
+        for (Effect* effect : effects->Showing()) {
+            const Vec3 p = effect->GetObject().Position();
+            value.push_back({{"type", EffectManager::EffectTypeName(effect->effectType)},
+                             {"value", effect->value},
+                             {"x", p.x},
+                             {"y", p.y}});
+        }
         return true;
     });
     runner.AddProbe("warning_line", [](const nlohmann::json&, nlohmann::json& value, std::string& error) {

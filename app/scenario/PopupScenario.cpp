@@ -6,6 +6,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/DataBool.h"
 #include "game/popups/core/PopManager.h"
@@ -13,9 +16,6 @@
 
 namespace lumora::app {
 
-namespace {
-
-// The view of the popup opened last that is still on screen.
 Object* TopPopupView(std::string& error) {
     const PopManager* manager = PopManager::Existing();
     if (manager == nullptr || manager->PopNames().empty() || !Scene::HasCurrent()) {
@@ -31,6 +31,8 @@ Object* TopPopupView(std::string& error) {
     error = "the top popup " + manager->PopNames().back() + " has no view on screen";
     return nullptr;
 }
+
+namespace {
 
 template <typename T>
 T* TopPopupPart(const nlohmann::json& line, std::string& error) {
@@ -62,16 +64,51 @@ void RegisterPopupScenario(ScenarioRunner& runner) {
     });
     runner.AddProbe("pop", [](const nlohmann::json&, nlohmann::json& value, std::string&) {
         value = {{"Pop", PopManager::Pop().Value()}, {"withdrawalMainPop", PopManager::withdrawalMainPop().Value()}};
+        std::string none;
+        if (const Object* view = TopPopupView(none)) AddFormState(*view, value);
         return true;
     });
-    runner.AddAction("button", LineFields{{StringField("name", true)}, {}}, [](const ScenarioLine& line, std::string& error) {
+    runner.AddAction("button", LineFields{{StringField("name", true), BooleanField("if_present", false)}, {}},
+                     [](const ScenarioLine& line, std::string& error) {
         Button* button = TopPopupPart<Button>(line.body, error);
+        // A long scripted run cannot always know which popup is on top.
+        if (button == nullptr && line.body.value("if_present", false)) {
+            error.clear();
+            return true;
+        }
         if (button == nullptr) return false;
         if (!button->Interactable()) {
             error = "the button " + line.body["name"].get<std::string>() + " cannot be pressed now";
             return false;
         }
         button->OnClick().Invoke();
+        return true;
+    });
+    // The screen canvases in the order they are drawn (later ones over earlier ones).
+    runner.AddProbe("canvases", LineFields{{}, {}}, [](const nlohmann::json&, nlohmann::json& value, std::string& error) {
+        if (!Scene::HasCurrent()) {
+            error = "no scene";
+            return false;
+        }
+        value = nlohmann::json::array();
+        for (const Canvas* canvas : CanvasRegistry::RootCanvases(Scene::Current())) {
+            value.push_back({{"name", canvas->GetObject().Name()}, {"order", canvas->SortingOrder()}});
+        }
+        return true;
+    });
+    // The named label of the top popup as shown; null while it is hidden.
+    runner.AddProbe("popup_text", LineFields{{StringField("name", true)}, {}},
+                    [](const nlohmann::json& line, nlohmann::json& value, std::string& error) {
+        Object* view = TopPopupView(error);
+        if (view == nullptr) return false;
+        const std::string name = line["name"].get<std::string>();
+        const Object* part = view->FindDescendant(name);
+        const Text* text = part != nullptr ? part->GetComponent<Text>() : nullptr;
+        if (text == nullptr) {
+            error = "the top popup has no label " + name;
+            return false;
+        }
+        value = part->ActiveInHierarchy() ? nlohmann::json(text->GetText()) : nlohmann::json();
         return true;
     });
     runner.AddAction("toggle", LineFields{{StringField("name", true), BooleanField("on", true)}, {}},

@@ -67,7 +67,9 @@ void RegisterSdkScenario(ScenarioRunner& runner, SdkSource source) {
     const LineFields nativeFields{{StringField("method", true), ArrayField("args", false)}, {}};
     const LineFields sdkFields{{StringField("method", true), StringField("text", false)}, {}};
     const LineFields configFields{{StringField("key", true), AnyField("value", true)}, {}};
-    const LineFields advertFields{{StringField("end", true, {"earned", "skipped"})}, {}};
+    const LineFields advertFields{{StringField("end", false, {"earned", "skipped"}),
+                                   StringField("press", false, {"close", "leave", "stay"}), BooleanField("if_shown", false)},
+                                  {}};
     const LineFields faultFields{{StringField("kind", true, {"error", "no_answer", "delay", "refuse_1029", "refuse_1030",
                                                          "no_network", "no_fill", "clear"}),
                               StringField("call", false), NumberField("seconds", false),
@@ -109,15 +111,25 @@ void RegisterSdkScenario(ScenarioRunner& runner, SdkSource source) {
         const SdkPtr sdk = source();
         if (!NeedsSdk(sdk, error)) return false;
         const std::string end = line.body.value("end", std::string());
-        if (end != "earned" && end != "skipped") {
-            error = "needs \"end\": \"earned\" or \"skipped\"";
+        const std::string press = line.body.value("press", std::string());
+        if (end.empty() == press.empty()) {
+            error = "needs either \"end\" (\"earned\" or \"skipped\") or \"press\" (\"close\", \"leave\" or \"stay\")";
             return false;
         }
-        if (!sdk->Adverts().End(end == "earned")) {
+        desktop::AdvertDesk& adverts = sdk->Adverts();
+        // A long scripted run cannot always know whether an advert came.
+        if (!adverts.Shown() && line.body.value("if_shown", false)) return true;
+        if (!adverts.Shown()) {
             error = "no advert is on screen";
             return false;
         }
-        return true;
+        if (!press.empty()) {
+            // As the player presses: the close button, then the question's buttons.
+            const bool pressed = press == "close" ? adverts.PressClose() : adverts.AnswerClose(press == "leave");
+            if (!pressed) error = press == "close" ? "the advert's close button does not show yet" : "nothing is asked";
+            return pressed;
+        }
+        return adverts.End(end == "earned");
     });
     runner.AddAction("fault", faultFields, [source](const ScenarioLine& line, std::string& error) {
         const SdkPtr sdk = source();

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+
 namespace lumora::desktop {
 namespace {
 
@@ -107,10 +109,40 @@ RectF AdvertDesk::CloseButton(const float frameWidth, const float frameHeight) {
     return {frameWidth - side * 1.5f, side * 0.5f, side, side};
 }
 
+RectF AdvertDesk::LeaveButton(const float frameWidth, const float frameHeight) {
+    return {frameWidth * 0.14f, frameHeight * 0.52f, frameWidth * 0.34f, frameHeight * 0.06f};
+}
+
+RectF AdvertDesk::StayButton(const float frameWidth, const float frameHeight) {
+    return {frameWidth * 0.52f, frameHeight * 0.52f, frameWidth * 0.34f, frameHeight * 0.06f};
+}
+
+bool AdvertDesk::PressClose() {
+    if (!m_Shown || !m_Shown->Closable() || m_Shown->askingToClose) return false;
+    if (m_Shown->unit == AdvertUnit::Rewarded && !m_Shown->Watched()) {
+        m_Shown->askingToClose = true;
+        Log::Info(std::string("desktop SDK: ") + kCloseQuestion);
+        return true;
+    }
+    return End(m_Shown->Watched());
+}
+
+bool AdvertDesk::AnswerClose(const bool leave) {
+    if (!m_Shown || !m_Shown->askingToClose) return false;
+    if (leave) return End(false);
+    m_Shown->askingToClose = false;
+    return true;
+}
+
 bool AdvertDesk::Click(const float x, const float y, const float frameWidth, const float frameHeight) {
     if (m_Shown) {
         // The advert covers the game: every click is the advert's.
-        if (m_Shown->Closable() && CloseButton(frameWidth, frameHeight).Contains(x, y)) End(m_Shown->Watched());
+        if (m_Shown->askingToClose) {
+            if (LeaveButton(frameWidth, frameHeight).Contains(x, y)) AnswerClose(true);
+            else if (StayButton(frameWidth, frameHeight).Contains(x, y)) AnswerClose(false);
+        } else if (CloseButton(frameWidth, frameHeight).Contains(x, y)) {
+            PressClose();
+        }
         return true;
     }
     if (m_NativeCard && m_NativeCard->Contains(x, y)) {
@@ -121,7 +153,7 @@ bool AdvertDesk::Click(const float x, const float y, const float frameWidth, con
 }
 
 void AdvertDesk::Tick(const double dt) {
-    if (m_Shown) m_Shown->elapsed += dt;
+    if (m_Shown && !m_Shown->askingToClose) m_Shown->elapsed += dt;
     // Loads finish in the order they were asked for.
     std::vector<PendingLoad> due;
     for (auto it = m_Loads.begin(); it != m_Loads.end();) {

@@ -31,6 +31,9 @@ struct ShownAdvert {
     double elapsed = 0.0;
     double length = 0.0;     // a rewarded video is earned once elapsed reaches it
     double closeAfter = 0.0; // the close button shows from then on
+    // A rewarded video closed before it was watched asks first, as ad
+    // networks' players do; the video stands still meanwhile.
+    bool askingToClose = false;
     [[nodiscard]] bool Closable() const { return elapsed >= closeAfter; }
     [[nodiscard]] bool Watched() const { return elapsed >= length; }
 };
@@ -60,15 +63,27 @@ public:
     void HideNative();
     [[nodiscard]] const std::optional<RectF>& NativeCard() const { return m_NativeCard; }
 
+    // The close button pressed: ends the advert, or for a rewarded video not
+    // yet watched asks "Close the video? The reward will be lost" first.
+    // False when no advert shows or its close button does not show yet.
+    bool PressClose();
+    // The answer to that question: leave ends the video without its reward,
+    // otherwise it plays on. False when nothing is asked.
+    bool AnswerClose(bool leave);
+
     // A click in frame pixels (top-left origin) on a frame of this size:
-    // the close button ends the advert, the native card reports a click.
-    // True when the stand-in took the click.
+    // the close button (and the question's two buttons) as above, the native
+    // card reports a click. True when the stand-in took the click.
     bool Click(float x, float y, float frameWidth, float frameHeight);
 
     void Tick(double dt);
 
     // Where the close button of a full-screen advert sits.
     [[nodiscard]] static RectF CloseButton(float frameWidth, float frameHeight);
+    // The question's buttons: leave (the reward is lost) and keep watching.
+    [[nodiscard]] static RectF LeaveButton(float frameWidth, float frameHeight);
+    [[nodiscard]] static RectF StayButton(float frameWidth, float frameHeight);
+    static constexpr const char* kCloseQuestion = "Close the video? The reward will be lost";
 
 private:
     struct PendingLoad {

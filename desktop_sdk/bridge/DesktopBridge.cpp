@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "desktop_sdk/server/OperatorParams.h"
+#include "desktop_sdk/server/ServerSettings.h"
 #include "engine/core/Log.h"
 #include "engine/render/Rect.h"
 
@@ -111,7 +115,13 @@ std::string DesktopBridge::getFruitScaleDic() {
 }
 std::string DesktopBridge::getCloudParam(const std::string& key) {
     Note("getCloudParam", {{"key", key}});
-    return m_Sdk->Settings().CloudParam(key);
+    std::string value = m_Sdk->Settings().CloudParam(key);
+    if (!value.empty()) return value;
+    // The operator sets the offers' figures from the server's own tables, unless the designer set them.
+    std::vector<std::string> ignored; // the reward server reports its settings' errors itself
+    const ServerSettings server =
+        ReadServerSettings(m_Sdk->Settings().Values().value("server", nlohmann::json::object()), ignored);
+    return OperatorOnlineParam(server, key).value_or(std::string());
 }
 std::string DesktopBridge::getGameConfigParam(const std::string& key) {
     Note("getGameConfigParam", {{"key", key}});

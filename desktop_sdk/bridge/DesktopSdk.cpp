@@ -54,9 +54,11 @@ std::string DesktopSdk::CallbackOf(const std::string& method) {
 }
 
 void DesktopSdk::Record(const std::string& method, const nlohmann::json& args) {
+    const nlohmann::json kept = method == "withDraw" ? MaskWithdrawArgs(args) : args;
     nlohmann::ordered_json entry;
     entry["method"] = method;
-    entry["args"] = method == "withDraw" ? MaskWithdrawArgs(args) : args;
+    entry["args"] = kept;
+    if (m_Tap) m_Tap("call", method, kept);
     m_CallLog.Push(entry);
 }
 
@@ -67,6 +69,7 @@ void DesktopSdk::Send(const std::string& method, const std::string& text) {
     sent["method"] = method;
     sent["text"] = text;
     m_Sent.Push(sent);
+    if (m_Tap) m_Tap("sent", method, text);
     if (m_MessageSink) m_MessageSink(kReceiver, method, text);
     else NativeMessageQueue::Post(kReceiver, method, text);
 }

@@ -29,6 +29,9 @@ public:
     using Snapshot = std::function<nlohmann::json()>;
     using SettingsHook = std::function<void(const nlohmann::json& serverSettings)>;
     using UnixClock = std::function<double()>;
+    // Told every bridge call ("call", its arguments as the call log keeps
+    // them) and every message to the receiver ("sent", its text), as they happen.
+    using Tap = std::function<void(const char* kind, const std::string& method, const nlohmann::json& body)>;
     using MessageSink =
         std::function<void(const std::string& object, const std::string& method, const std::string& text)>;
 
@@ -45,6 +48,8 @@ public:
     void SetServerSettingsHook(SettingsHook hook) { m_ServerSettingsHook = std::move(hook); }
     // Unix seconds for refusals (the game clock by default).
     void SetUnixClock(UnixClock clock) { m_UnixClock = std::move(clock); }
+    // One listener at a time; empty to stop.
+    void SetTap(Tap tap) { m_Tap = std::move(tap); }
     // Where answers go (NativeMessageQueue by default; the JNI path hands
     // them to its Java class).
     void SetMessageSink(MessageSink sink) { m_MessageSink = std::move(sink); }
@@ -123,6 +128,7 @@ private:
     Snapshot m_Snapshot;
     SettingsHook m_ServerSettingsHook;
     UnixClock m_UnixClock;
+    Tap m_Tap;
     MessageSink m_MessageSink;
     RecentLines m_CallLog{"bridge calls"};
     RecentLines m_Sent{"sent messages"};

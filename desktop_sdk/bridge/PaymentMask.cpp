@@ -1,29 +1,11 @@
 #include "desktop_sdk/bridge/PaymentMask.h"
 
-#include <cstddef>
+#include "game/base/PaymentMask.h"
 
 namespace lumora::desktop {
-namespace {
 
-constexpr std::size_t kShown = 4;
-
-bool IsContinuation(const unsigned char c) { return (c & 0xC0U) == 0x80U; }
-
-} // namespace
-
-std::string MaskSecret(const std::string& text) {
-    if (text.empty()) return {};
-    // Walk back four code points so that a multi-byte character is never cut.
-    std::size_t start = text.size();
-    std::size_t shown = 0;
-    while (start > 0 && shown < kShown) {
-        --start;
-        while (start > 0 && IsContinuation(static_cast<unsigned char>(text[start]))) --start;
-        ++shown;
-    }
-    if (shown < kShown || start == 0) return "****";
-    return "****" + text.substr(start);
-}
+// The game masks its own log lines the same way.
+std::string MaskSecret(const std::string& text) { return MaskPayment(text); }
 
 nlohmann::json MaskWithdrawArgs(const nlohmann::json& args) {
     nlohmann::json masked = args;

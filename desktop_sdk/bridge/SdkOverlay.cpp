@@ -63,6 +63,27 @@ void DrawAdvert(IRenderer& renderer, const ShownAdvert& advert) {
     }
 }
 
+void DrawButton(IRenderer& renderer, const RectF& button, const char* label, const Color fill, const int size) {
+    renderer.FillRect(button, fill);
+    Text(renderer, label, button.x + button.w * 0.5f, button.y + button.h * 0.65f, size, Color::FromRgba8(255, 255, 255),
+         button.w * 0.9f);
+}
+
+// The question before a rewarded video is closed early, over the paused video.
+void DrawCloseQuestion(IRenderer& renderer) {
+    const auto w = static_cast<float>(renderer.Width());
+    const auto h = static_cast<float>(renderer.Height());
+    const int unit = std::max(14, static_cast<int>(std::min(w, h) / 24.0f));
+    renderer.FillRect({0, 0, w, h}, Color{0.0f, 0.0f, 0.0f, 0.55f});
+    const RectF box{w * 0.08f, h * 0.36f, w * 0.84f, h * 0.26f};
+    renderer.FillRect(box, Color::FromRgba8(250, 246, 236));
+    const Color ink = Color::FromRgba8(30, 30, 40);
+    Text(renderer, "Close the video?", w * 0.5f, box.y + box.h * 0.22f, unit, ink, box.w * 0.9f);
+    Text(renderer, "The reward will be lost", w * 0.5f, box.y + box.h * 0.4f, unit, ink, box.w * 0.9f);
+    DrawButton(renderer, AdvertDesk::LeaveButton(w, h), "Close video", Color::FromRgba8(150, 150, 160), unit);
+    DrawButton(renderer, AdvertDesk::StayButton(w, h), "Keep watching", Color::FromRgba8(90, 180, 90), unit);
+}
+
 void DrawNativeCard(IRenderer& renderer, const RectF& card) {
     if (card.Empty()) return;
     renderer.FillRect(card, Color::FromRgba8(250, 246, 236));
@@ -95,7 +116,10 @@ void DrawNotices(IRenderer& renderer, const ScreenNotices& notices) {
 
 void DrawSdkOverlay(IRenderer& renderer, const DesktopSdk& sdk) {
     if (const auto& card = sdk.Adverts().NativeCard()) DrawNativeCard(renderer, *card);
-    if (const auto& advert = sdk.Adverts().Shown()) DrawAdvert(renderer, *advert);
+    if (const auto& advert = sdk.Adverts().Shown()) {
+        DrawAdvert(renderer, *advert);
+        if (advert->askingToClose) DrawCloseQuestion(renderer);
+    }
     DrawNotices(renderer, sdk.Notices());
 }
 

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "game/sdk/NativeMessageQueue.h"
 #include "platform/jni/JniThread.h"
 
 namespace lumora::desktop {
@@ -88,6 +89,10 @@ bool Create(Jvm& jvm, const std::string& classPath, const std::vector<std::strin
         return false;
     }
     jvm.creatorEnv = static_cast<JNIEnv*>(env);
+    // What the JVM's threads reach (the log, the message queue) must outlive
+    // StopAtExit: objects made before it is registered are destroyed after it runs.
+    static_cast<void>(Log::Enabled());
+    static_cast<void>(NativeMessageQueue::PendingCount());
     std::atexit(&StopAtExit);
     return true;
 }

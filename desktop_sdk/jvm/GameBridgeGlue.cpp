@@ -146,11 +146,14 @@ bool GameBridgeGlue::Install(JNIEnv* env, const std::shared_ptr<DesktopSdk>& sdk
         return false;
     }
     Glue& glue = State();
+    // Each step only when the one before left no exception pending.
     const bool registered = env->RegisterNatives(local, kNatives, static_cast<jint>(std::size(kNatives))) == JNI_OK;
     const jmethodID deliver =
-        env->GetStaticMethodID(local, "deliver", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+        registered
+            ? env->GetStaticMethodID(local, "deliver", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V")
+            : nullptr;
     const jmethodID awaitDelivered = deliver ? env->GetStaticMethodID(local, "awaitDelivered", "()V") : nullptr;
-    if (!registered || !awaitDelivered) {
+    if (!awaitDelivered) {
         jni::ReportJavaException(env, "JNI: binding the desktop GameBridge");
         env->DeleteLocalRef(local);
         return false;

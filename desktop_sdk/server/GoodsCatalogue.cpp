@@ -100,7 +100,7 @@ nlohmann::json GoodsAnswer(const RequestContext& context, const Account& account
     return {{"coin", account.coin},
             {"durian", account.durian},
             {"active_days", account.activeDays},
-            {"coin2currency", s.symbol + FormatMoney(CoinsToMills(account.coin, s.coinsPerUnit), decimals)},
+            {"coin2currency", s.symbol + CoinsMoneyText(account.coin, s.coinsPerUnit, decimals)},
             {"reward_ad", account.rewardAd},
             {"cash", FormatMoney(account.cashMills, decimals)},
             {"symbol", s.symbol},

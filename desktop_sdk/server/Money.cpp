@@ -38,9 +38,18 @@ std::string FormatMoney(const std::int64_t mills, const int decimals) {
     return text;
 }
 
-std::int64_t CoinsToMills(const std::int64_t coins, const std::int64_t coinsPerUnit) {
-    if (coinsPerUnit <= 0) return 0;
-    return coins * kMillsPerUnit / coinsPerUnit;
+std::string CoinsMoneyText(const std::int64_t coins, const std::int64_t coinsPerUnit, const int decimals) {
+    const int digits = std::clamp(decimals, 0, 3);
+    if (coinsPerUnit <= 0) return FormatMoney(0, digits);
+    std::int64_t scale = 1;
+    for (int i = 0; i < digits; ++i) scale *= 10;
+    // coins stay within a 32-bit balance, so coins * 1000 cannot overflow.
+    const std::int64_t numerator = coins * scale;
+    std::int64_t steps = numerator / coinsPerUnit;
+    const std::int64_t rest = numerator % coinsPerUnit;
+    const std::int64_t twice = (rest < 0 ? -rest : rest) * 2;
+    if (twice >= coinsPerUnit) steps += numerator < 0 ? -1 : 1;
+    return FormatMoney(steps * (kMillsPerUnit / scale), digits);
 }
 
 } // namespace lumora::desktop

@@ -18,7 +18,9 @@ inline constexpr std::int64_t kMaxMills = 1'000'000'000'000;
 // Decimal text with `decimals` digits (0..3), cut towards zero so that no more
 // is ever shown than is held: 1371 mills, 2 decimals -> "1.37".
 [[nodiscard]] std::string FormatMoney(std::int64_t mills, int decimals);
-// The money value of coins at coinsPerUnit coins to one unit.
-[[nodiscard]] std::int64_t CoinsToMills(std::int64_t coins, std::int64_t coinsPerUnit);
+// The money value of coins at coinsPerUnit coins to one unit, at `decimals`
+// digits (0..3) rounded half away from zero, as the game's cash figures round
+// the same coins: both sides show one figure for one balance.
+[[nodiscard]] std::string CoinsMoneyText(std::int64_t coins, std::int64_t coinsPerUnit, int decimals);
 
 } // namespace lumora::desktop

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "desktop_sdk/server/Account.h"
+#include "desktop_sdk/server/EventGrants.h"
 #include "desktop_sdk/server/Money.h"
 #include "desktop_sdk/server/RewardTokens.h"
 #include "desktop_sdk/server/ServerDatabase.h"
@@ -90,11 +91,14 @@ public:
             grant.mayDouble = true;
             grant.doublesLeft = s.maxDoubleTimes;
         } else if (m_EventId == "withdraw_return_coin") {
-            Statement select = m_Context.db.Query("SELECT coins FROM rebates WHERE goods_id = ?1");
+            // The oldest waiting rebate of the goods: each order's coins arrive once.
+            Statement select =
+                m_Context.db.Query("SELECT seq, coins FROM order_rebates WHERE goods_id = ?1 ORDER BY seq LIMIT 1");
             select.Bind(1, m_ExtraId);
             if (!select.Step()) return Fail(kCodeRefused, "There is no withdrawal rebate to collect.");
-            grant.coins = select.Int(0);
-            m_Context.db.Query("DELETE FROM rebates WHERE goods_id = ?1").Bind(1, m_ExtraId).Run();
+            const std::int64_t seq = select.Int(0);
+            grant.coins = select.Int(1);
+            m_Context.db.Query("DELETE FROM order_rebates WHERE seq = ?1").Bind(1, seq).Run();
         } else if (m_EventId == "durian_score") {
             const std::int64_t progress = std::min(m_Amount, m_Account.nextSlotsScore);
             grant.coins = progress * s.Reward(m_EventId);
@@ -155,6 +159,11 @@ Reply CoinReward(const RequestContext& context, RequestArgs& args) {
     if (s.coinRewardRefusal == "1029" && account.verified == 0) return {HumanCheckRefusal(1029, context.now), false};
     if (amount < 0) return Refuse(kCodeBadRequest, "The amount cannot be below zero.", scene);
     if (amount > s.maxRequestAmount) return Refuse(kCodeBadRequest, "The amount is too large.", scene);
+    // The server decides what each event is worth and how often a day, never the request.
+    const bool counted = random.empty() || eventId != "incentive_ad";
+    if (const std::optional<EventRefusal> refusal = CheckEventLimit(context, eventId, amount, counted)) {
+        return Refuse(refusal->code, refusal->message, scene);
+    }
 
     RewardRequest request(context, account, eventId, amount, extraId);
     const std::optional<Grant> grant = random.empty() ? request.ByEvent() : request.WithToken(random);
@@ -172,8 +181,10 @@ Reply CoinReward(const RequestContext& context, RequestArgs& args) {
         offer ? IssueToken(context, account, {"", kTokenDouble, "incentive_ad", grant->coins, "", grant->doublesLeft, false})
               : std::string();
     SaveAccount(context, account);
-    const std::int64_t shownMills =
-        grant->cashMills > 0 ? grant->cashMills : CoinsToMills(grant->coins, s.coinsPerUnit);
+    if (counted) CountEventGrant(context, eventId);
+    const int decimals = static_cast<int>(s.decimals);
+    const std::string rewardCash = grant->cashMills > 0 ? FormatMoney(grant->cashMills, decimals)
+                                                        : CoinsMoneyText(grant->coins, s.coinsPerUnit, decimals);
     return {{{"coin", account.coin},
              {"durian", account.durian},
              {"score", 0},
@@ -181,7 +192,7 @@ Reply CoinReward(const RequestContext& context, RequestArgs& args) {
              {"random", token},
              {"reward_type", grant->rewardType},
              {"interval_time", s.intervalTime},
-             {"reward_cash", FormatMoney(shownMills, static_cast<int>(s.decimals))},
+             {"reward_cash", rewardCash},
              {"symbol", s.symbol},
              {"has_next", offer ? 1 : 0},
              {"double_times", offer ? grant->doublesLeft : 0},

@@ -13,6 +13,9 @@
 // | newer_durian, boom_durian | `amount` durians and rewards.durian coins each (newer_durian sets flag bit 4) |
 // | unlock_fruit         | raises the unlock ladder to `amount`; rewards.unlock_fruit coins when it grew |
 // | unlock_fruit_ad      | rewards.unlock_fruit_ad coins |
+//
+// Before any grant the event table (EventLimit, EventGrants) refuses an
+// `amount` outside the event's range and a grant beyond the day's count.
 #include "desktop_sdk/server/RequestArgs.h"
 #include "desktop_sdk/server/ServerAnswers.h"
 

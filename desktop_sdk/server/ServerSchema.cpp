@@ -31,8 +31,19 @@ const std::vector<const char*>& SchemaStatements() {
         "CREATE TABLE IF NOT EXISTS remembered ("
         " channel TEXT NOT NULL, field TEXT NOT NULL, value TEXT NOT NULL,"
         " PRIMARY KEY (channel, field)) WITHOUT ROWID",
-        // Coins a withdrawal returns, waiting for the rebate reward, per goods.
+        // Coins each withdrawal order returns, waiting for its rebate reward:
+        // two payouts of the same goods wait as two rebates.
+        "CREATE TABLE IF NOT EXISTS order_rebates ("
+        " seq INTEGER PRIMARY KEY AUTOINCREMENT, order_id TEXT NOT NULL UNIQUE,"
+        " goods_id INTEGER NOT NULL, coins INTEGER NOT NULL)",
+        // Files of earlier runs kept one rebate per goods: each becomes one waiting rebate.
         "CREATE TABLE IF NOT EXISTS rebates (goods_id INTEGER PRIMARY KEY, coins INTEGER NOT NULL)",
+        "INSERT OR IGNORE INTO order_rebates (order_id, goods_id, coins)"
+        " SELECT 'goods-' || goods_id, goods_id, coins FROM rebates",
+        "DELETE FROM rebates",
+        // Grants of each reward event on its last day (the event table's daily limits).
+        "CREATE TABLE IF NOT EXISTS event_grants ("
+        " event_id TEXT PRIMARY KEY NOT NULL, day INTEGER NOT NULL, count INTEGER NOT NULL) WITHOUT ROWID",
     };
     return statements;
 }

@@ -97,7 +97,56 @@ bool ReadGoods(const nlohmann::json& item, GoodsSpec& goods, std::vector<std::st
     return errors.size() == before;
 }
 
+// Only the events already in the table, and amounts only where the grant follows them.
+void ReadEventLimits(const Reader& r, std::map<std::string, EventLimit, std::less<>>& limits,
+                     std::vector<std::string>& errors) {
+    const nlohmann::json* const value = r.Find("event_limits");
+    if (value == nullptr) return;
+    if (!value->is_object()) {
+        r.Reject("event_limits", "an object");
+        return;
+    }
+    for (const auto& [eventId, entry] : value->items()) {
+        const auto found = limits.find(eventId);
+        const std::string where = "event_limits." + eventId;
+        if (found == limits.end()) {
+            errors.push_back("reward server settings: \"" + where + "\" is not a reward event; it is left out");
+            continue;
+        }
+        if (!entry.is_object()) {
+            errors.push_back("reward server settings: \"" + where + "\" should be an object; the default stays");
+            continue;
+        }
+        EventLimit limit = found->second;
+        const Reader inner(entry, errors, where + ".");
+        inner.Int("per_day", limit.perDay, 0, kInt32Max);
+        if (limit.takesAmount) {
+            inner.Int("min_amount", limit.minAmount, 0, kInt32Max);
+            inner.Int("max_amount", limit.maxAmount, 0, kInt32Max);
+            if (limit.minAmount > limit.maxAmount) {
+                inner.Reject("min_amount", "at most max_amount");
+                continue;
+            }
+        } else if (inner.Find("min_amount") != nullptr || inner.Find("max_amount") != nullptr) {
+            errors.push_back("reward server settings: \"" + where +
+                             "\" grants the server's own amount; its amount range is left out");
+        }
+        found->second = limit;
+    }
+}
+
 } // namespace
+
+std::map<std::string, EventLimit, std::less<>> DefaultEventLimits() {
+    // A durian report carries the durians made within a few seconds: one, rarely two.
+    return {
+        {"incentive_ad", {false, 0, 0, 500}},         {"newer_gift", {false, 0, 0, 1}},
+        {"unlock_fruit_ad", {false, 0, 0, 100}},      {"withdraw_return_coin", {false, 0, 0, 20}},
+        {"luck_slots", {false, 0, 0, 200}},           {"durian_score", {true, 1, 10000, 200}},
+        {"newer_durian", {true, 1, 1, 1}},            {"boom_durian", {true, 1, 3, 300}},
+        {"unlock_fruit", {true, 2, 2048, 20}},
+    };
+}
 
 std::vector<GoodsSpec> ServerSettings::DefaultGoods() {
     return {
@@ -140,6 +189,7 @@ ServerSettings ReadServerSettings(const nlohmann::json& json, std::vector<std::s
     r.Int("max_double_times", s.maxDoubleTimes, 0, 100);
     r.Int("double_budget_per_day", s.doubleBudgetPerDay, 0, kInt32Max);
     r.Int("max_request_amount", s.maxRequestAmount, 0, kInt32Max);
+    ReadEventLimits(r, s.eventLimits, errors);
     r.Text("coin_reward_refusal", s.coinRewardRefusal);
     if (!s.coinRewardRefusal.empty() && s.coinRewardRefusal != "1029" && s.coinRewardRefusal != "1030") {
         r.Reject("coin_reward_refusal", "\"\", \"1029\" or \"1030\"");

@@ -21,6 +21,7 @@
 // | max_double_times        | 3        | doublings one reward may have |
 // | double_budget_per_day   | 20000    | coins all doublings of one day may grant |
 // | max_request_amount      | 100000   | largest `amount` a request may carry |
+// | event_limits            | object   | per reward event: the amounts a request may carry where the grant follows them (`min_amount`, `max_amount`) and the grants a day (`per_day`); see EventLimit |
 // | coin_reward_refusal     | ""       | "1029": refuse rewards until a human check passes; "1030": refuse them for the day |
 // | verify_pass             | 1        | verdict of a human check (0 failed, 1 passed, 2 no more tries) |
 // | slot_weights            | object   | draw weights: rwd_seven 5, rwd_coin 55, rwd_withdraw 10, rwd_durian 30 |
@@ -55,6 +56,20 @@ struct GoodsSpec {
     std::int64_t countdown = 0; // seconds from registration (or the last claim) until claimable
 };
 
+// What the server accepts of one reward event. The amount range applies only
+// to the events whose grant follows the request's amount (durians, unlocks,
+// slot progress); every other event grants the server's own figure whatever
+// the request says. Doublings do not count towards per_day (the doubling
+// budget bounds them).
+struct EventLimit {
+    bool takesAmount = false;
+    std::int64_t minAmount = 0;
+    std::int64_t maxAmount = 0;
+    std::int64_t perDay = 0;
+};
+
+[[nodiscard]] std::map<std::string, EventLimit, std::less<>> DefaultEventLimits();
+
 struct ServerSettings {
     std::int64_t appId = 5008;
     std::int64_t userId = 1;
@@ -76,6 +91,7 @@ struct ServerSettings {
     std::int64_t maxDoubleTimes = 3;
     std::int64_t doubleBudgetPerDay = 20000;
     std::int64_t maxRequestAmount = 100000;
+    std::map<std::string, EventLimit, std::less<>> eventLimits = DefaultEventLimits();
     std::string coinRewardRefusal;
     std::int64_t verifyPass = 1;
     std::map<std::string, std::int64_t, std::less<>> slotWeights{

@@ -121,9 +121,10 @@ Reply PayOut(const RequestContext& context, Account& account, const GoodsSpec& g
     RememberForm(context, factory, form);
     const std::int64_t rebate = context.settings.withdrawReturnCoin;
     if (rebate > 0) {
-        context.db.Query("INSERT OR REPLACE INTO rebates (goods_id, coins) VALUES (?1, ?2)")
-            .Bind(1, goods.id)
-            .Bind(2, rebate)
+        context.db.Query("INSERT INTO order_rebates (order_id, goods_id, coins) VALUES (?1, ?2, ?3)")
+            .Bind(1, id)
+            .Bind(2, goods.id)
+            .Bind(3, rebate)
             .Run();
     }
     SaveAccount(context, account);

@@ -43,6 +43,7 @@ void Collider2D::SetDensity(const float density) {
     if (m_Fixture == nullptr) return;
     m_Fixture->SetDensity(m_Density);
     if (m_Rigidbody != nullptr) m_Rigidbody->RefreshMass();
+    m_World->NoteChange();
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {
@@ -84,6 +85,7 @@ void Collider2D::Detach() {
         // Box2D reports the end of this fixture's contacts from here.
         m_Fixture->GetBody()->DestroyFixture(m_Fixture);
         m_Fixture = nullptr;
+        m_World->NoteChange();
         if (m_Rigidbody != nullptr) m_Rigidbody->OnColliderDetached(*this);
     }
     if (m_OwnBody != nullptr) {
@@ -141,6 +143,7 @@ void Collider2D::CreateFixture(b2Body& body) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     m_Fixture = body.CreateFixture(&def);
     m_AppliedMaterial = material != nullptr ? material->Version() : 0;
+    m_World->NoteChange(); // Box2D looks for the new fixture's contacts in the next step
 }
 
 void Collider2D::Reshape(const Vec2 scale) {
@@ -149,8 +152,9 @@ void Collider2D::Reshape(const Vec2 scale) {
     b2Body* body = m_Fixture->GetBody();
     // Re-placing the body at its own pose refreshes the broad-phase box of the new shape.
     body->SetTransform(body->GetPosition(), body->GetAngle());
-    body->SetAwake(true);
+    body->SetAwake(true); // a static body of its own stays asleep: the note below keeps the next step
     if (m_Rigidbody != nullptr) m_Rigidbody->RefreshMass();
+    m_World->NoteChange();
 }
 
 const PhysicsMaterial2D* Collider2D::EffectiveMaterial() const {
@@ -167,6 +171,7 @@ void Collider2D::ApplyMaterial() {
     m_Fixture->SetFriction(material != nullptr ? material->Friction() : PhysicsMaterial2D::kDefaultFriction);
     m_Fixture->SetRestitution(material != nullptr ? material->Bounciness() : PhysicsMaterial2D::kDefaultBounciness);
     m_AppliedMaterial = version;
+    m_World->NoteChange();
     // Running contacts mixed the old values when they began.
     for (b2ContactEdge* edge = m_Fixture->GetBody()->GetContactList(); edge != nullptr; edge = edge->next) {
         b2Contact* contact = edge->contact;
@@ -194,7 +199,8 @@ void Collider2D::SyncBeforeStep() {
 }
 
 void Collider2D::FollowWithOwnBody() {
-    if (m_Fixture != nullptr && m_OwnBody != nullptr) m_OwnPose.PushIfMoved(GetObject(), *m_OwnBody);
+    // A static body moved does not wake; Box2D pairs its new place in the next step.
+    if (m_Fixture != nullptr && m_OwnBody != nullptr && m_OwnPose.PushIfMoved(GetObject(), *m_OwnBody)) m_World->NoteChange();
 }
 
 } // namespace lumora

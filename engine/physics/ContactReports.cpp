@@ -51,7 +51,7 @@ void ContactReports::TakeSnapshot(const Pair& pair, Snapshot& out) {
     out.relativeVelocity = {relative.x, relative.y};
 }
 
-void ContactReports::Deliver(const bool anyAwake) {
+bool ContactReports::Deliver(const bool anyAwake) {
     ++m_Step;
     m_Reports.clear();
     m_Processing.clear();
@@ -59,6 +59,7 @@ void ContactReports::Deliver(const bool anyAwake) {
     ApplyEvents();
     QueueStays(anyAwake);
     for (const Report& report : m_Reports) Send(report);
+    return !m_Processing.empty() || !m_Reports.empty();
 }
 
 void ContactReports::ApplyEvents() {

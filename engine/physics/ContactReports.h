@@ -33,7 +33,10 @@ public:
     void EndContact(b2Contact* contact) override;
 
     // Runs after each step; `anyAwake` false: every body slept through the step's end.
-    void Deliver(bool anyAwake);
+    // True if a contact began or ended, or a report was sent.
+    bool Deliver(bool anyAwake);
+    // Contacts began or ended since the last delivery (game code removed a fixture).
+    [[nodiscard]] bool HasPending() const { return !m_Events.empty(); }
     // Contacts touching now.
     [[nodiscard]] std::size_t TouchingCount() const { return m_Index.size(); }
 

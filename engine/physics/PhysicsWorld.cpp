@@ -67,6 +67,28 @@ Vec2 PhysicsWorld::Gravity() const {
 void PhysicsWorld::SetGravity(const Vec2 gravity) {
     m_World->SetGravity(b2Vec2(gravity.x, gravity.y));
     for (b2Body* body = m_World->GetBodyList(); body != nullptr; body = body->GetNext()) body->SetAwake(true);
+    NoteChange();
+}
+
+bool PhysicsWorld::StillResting() {
+    if (!m_Resting || m_Changes != m_ChangesSeen || m_Contacts->HasPending()) return false;
+    // Anything that wakes a body (a velocity, a force, gravity, a touching
+    // neighbour destroyed) shows as an awake body; an object moved since its
+    // body's last push shows in its transform stamps, which are asked only
+    // when something moved anywhere.
+    const bool moved = Object::TransformClock() != m_RestingClock;
+    for (const Rigidbody2D* body : m_Bodies) {
+        if (body->Stirs(moved)) return false;
+    }
+    if (moved || PhysicsMaterial2D::LastVersion() != m_RestingMaterials) {
+        // What the step does after the bodies' pushes (none): reshapes,
+        // materials, static bodies of their own moved; each notes a change.
+        SyncCollidersBeforeStep();
+        if (m_Changes != m_ChangesSeen) return false;
+        m_RestingClock = Object::TransformClock();
+        m_RestingMaterials = PhysicsMaterial2D::LastVersion();
+    }
+    return true;
 }
 
 void PhysicsWorld::Step(const float seconds) {
@@ -75,10 +97,22 @@ void PhysicsWorld::Step(const float seconds) {
         Log::Error("Physics: a step was asked for from inside a step");
         return;
     }
-    m_Stepping = true;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = m_Measure ? Clock::now() : Clock::time_point{};
-    for (Rigidbody2D* body : m_Bodies) body->SyncBeforeStep();
+    const auto micros = [](const Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+    // Box2D's step of a world whose every body sleeps, with no contact, body
+    // or fixture waiting, still walks its contacts and bodies and changes
+    // nothing; the layer's syncs would find nothing either.
+    if (StillResting()) {
+        ++m_RestingSteps;
+        if (m_Measure) m_LastStep = {micros(Clock::now() - start), 0.0};
+        return;
+    }
+    m_Stepping = true;
+    // Changes before this step are Box2D's work in it (new contacts, filters, moved boxes); none is left for the next.
+    m_ChangesSeen = m_Changes;
+    bool anyActive = false;
+    for (Rigidbody2D* body : m_Bodies) anyActive = body->SyncBeforeStep() || anyActive;
     SyncCollidersBeforeStep();
     const Clock::time_point box2dStart = m_Measure ? Clock::now() : Clock::time_point{};
     m_World->Step(seconds, kVelocityIterations, kPositionIterations);
@@ -86,12 +120,18 @@ void PhysicsWorld::Step(const float seconds) {
     // Every reported pair is of two colliders of this layer, on bodies of Rigidbody2D (each asked here) or
     // static bodies of their own (never awake): with none awake, no pair is.
     bool anyAwake = false;
-    for (Rigidbody2D* body : m_Bodies) anyAwake = body->SyncAfterStep() || anyAwake;
-    m_Contacts->Deliver(anyAwake);
-    if (m_Measure) {
-        const auto micros = [](const Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
-        m_LastStep = {micros(Clock::now() - start), micros(box2dEnd - box2dStart)};
+    bool anyMoved = false;
+    for (Rigidbody2D* body : m_Bodies) {
+        anyAwake = body->SyncAfterStep() || anyAwake;
+        anyMoved = body->m_MovedInStep || anyMoved;
     }
+    m_AnyMovedInStep = anyMoved;
+    const bool reported = m_Contacts->Deliver(anyAwake);
+    // Nothing was awake, pushed, moved or reported, and nothing changed inside the step (handlers, reshapes).
+    m_Resting = !anyActive && !anyAwake && !anyMoved && !reported && m_Changes == m_ChangesSeen;
+    m_RestingClock = Object::TransformClock();
+    m_RestingMaterials = PhysicsMaterial2D::LastVersion();
+    if (m_Measure) m_LastStep = {micros(Clock::now() - start), micros(box2dEnd - box2dStart)};
     m_Stepping = false;
 }
 
@@ -120,21 +160,28 @@ void PhysicsWorld::SyncCollidersBeforeStep() {
 }
 
 void PhysicsWorld::ShowBetweenSteps(const float fraction) {
+    if (!m_AnyMovedInStep) return; // every body's own test would fail
     for (Rigidbody2D* body : m_Bodies) body->ShowBetweenSteps(fraction);
 }
 
 std::size_t PhysicsWorld::BodyCount() const { return m_Bodies.size(); }
 std::size_t PhysicsWorld::TouchingCount() const { return m_Contacts->TouchingCount(); }
 
-void PhysicsWorld::AddBody(Rigidbody2D& body) { m_Bodies.push_back(&body); }
-void PhysicsWorld::RemoveBody(Rigidbody2D& body) { std::erase(m_Bodies, &body); }
+void PhysicsWorld::AddBody(Rigidbody2D& body) {
+    m_Bodies.push_back(&body);
+    NoteChange();
+}
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+    std::erase(m_Bodies, &body);
+    NoteChange();
+}
 void PhysicsWorld::AddCollider(Collider2D& collider) {
     m_Colliders.push_back(&collider);
-    m_OwnBodiesStale = true;
+    OwnBodiesChanged();
 }
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     std::erase(m_Colliders, &collider);
-    m_OwnBodiesStale = true;
+    OwnBodiesChanged();
 }
 
 } // namespace lumora

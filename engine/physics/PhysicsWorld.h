@@ -3,8 +3,9 @@
 // (0.02 s of game time) as the scene's FixedStep system, after the
 // components' FixedUpdate. Each step pushes objects that game code moved to
 // their bodies, steps Box2D, writes the bodies' poses back to their objects
-// and then delivers the contact reports. Created on first use; it lives as
-// long as the scene's systems do.
+// and then delivers the contact reports. A step is skipped while the world
+// rests: see Step. Created on first use; it lives as long as the scene's
+// systems do.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,7 +43,13 @@ public:
     void SetGravity(Vec2 gravity);
 
     // One step of `seconds`: sync in, Box2D step, sync out, contact reports.
+    // After a step in which no body was awake, moved or was moved, and no
+    // contact began, ended or was reported, Box2D's next step would change
+    // nothing either; such steps are skipped until a body is awake, an object
+    // moves, a contact event waits, or a body, collider or material changes.
     void Step(float seconds);
+    // Steps skipped because the world rested (for tests and measurements).
+    [[nodiscard]] std::uint64_t RestingSteps() const { return m_RestingSteps; }
     // Once a frame, after its steps: moving bodies are drawn between their last
     // two steps, `fraction` of the way (the frame's time past the last step).
     void ShowBetweenSteps(float fraction);
@@ -70,8 +77,17 @@ private:
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
     // A collider got or lost a static body of its own.
-    void OwnBodiesChanged() { m_OwnBodiesStale = true; }
+    void OwnBodiesChanged() {
+        m_OwnBodiesStale = true;
+        NoteChange();
+    }
+    // Something of this layer changed Box2D's world between or inside steps
+    // (a body, fixture, shape, material, type or enabled state; a static body
+    // moved): the next step is not skipped.
+    void NoteChange() { ++m_Changes; }
     void SyncCollidersBeforeStep();
+    // Whether the step may be skipped: the last step rested and nothing changed since.
+    [[nodiscard]] bool StillResting();
 
     std::unique_ptr<ContactReports> m_Contacts; // outlives the Box2D world that calls it
     std::unique_ptr<b2World> m_World;
@@ -88,6 +104,16 @@ private:
     bool m_CollidersSeen = false;
     bool m_Stepping = false;
     bool m_Measure = false;
+    // The last step rested (see Step); the change count and the transform
+    // clock at its start and end.
+    bool m_Resting = false;
+    std::uint64_t m_Changes = 0;
+    std::uint64_t m_ChangesSeen = 0;
+    std::uint64_t m_RestingClock = 0;
+    std::uint64_t m_RestingMaterials = 0;
+    std::uint64_t m_RestingSteps = 0;
+    // A body moved in the last step, so frames show bodies between steps.
+    bool m_AnyMovedInStep = true;
     StepTiming m_LastStep;
 };
 

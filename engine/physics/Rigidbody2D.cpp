@@ -33,11 +33,15 @@ b2BodyType ToBox2D(const RigidbodyType2D type) {
 
 Rigidbody2D::~Rigidbody2D() { Release(); }
 
-void Rigidbody2D::OnEnable() { EnsureBody().SetEnabled(true); }
+void Rigidbody2D::OnEnable() {
+    EnsureBody().SetEnabled(true);
+    NoteChange();
+}
 
 void Rigidbody2D::OnDisable() {
     // Box2D reports the end of the body's contacts from here.
     if (m_Body != nullptr) m_Body->SetEnabled(false);
+    NoteChange();
 }
 
 void Rigidbody2D::OnDestroy() { Release(); }
@@ -53,16 +57,19 @@ void Rigidbody2D::SetBodyType(const RigidbodyType2D type) {
     if (m_Body == nullptr) return;
     m_Body->SetType(ToBox2D(type)); // a static body loses its velocity here
     RefreshMass();
+    NoteChange();
 }
 
 void Rigidbody2D::SetDrag(const float drag) {
     m_Drag = drag < 0.0f ? 0.0f : drag;
     if (m_Body != nullptr) m_Body->SetLinearDamping(m_Drag);
+    NoteChange();
 }
 
 void Rigidbody2D::SetAngularDrag(const float drag) {
     m_AngularDrag = drag < 0.0f ? 0.0f : drag;
     if (m_Body != nullptr) m_Body->SetAngularDamping(m_AngularDrag);
+    NoteChange();
 }
 
 void Rigidbody2D::SetGravityScale(const float scale) {
@@ -70,6 +77,7 @@ void Rigidbody2D::SetGravityScale(const float scale) {
     if (m_Body == nullptr) return;
     m_Body->SetGravityScale(EffectiveGravityScale());
     m_Body->SetAwake(true);
+    NoteChange();
 }
 
 Vec2 Rigidbody2D::Velocity() const {
@@ -82,6 +90,7 @@ void Rigidbody2D::SetVelocity(const Vec2 velocity) {
     if (m_BodyType == RigidbodyType2D::Static) return;
     m_Velocity = velocity;
     if (m_Body != nullptr) m_Body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+    NoteChange();
 }
 
 float Rigidbody2D::AngularVelocity() const {
@@ -93,10 +102,12 @@ void Rigidbody2D::SetAngularVelocity(const float degreesPerSecond) {
     if (m_BodyType == RigidbodyType2D::Static || HasAll(m_Constraints, RigidbodyConstraints2D::FreezeRotation)) return;
     m_AngularVelocity = degreesPerSecond;
     if (m_Body != nullptr) m_Body->SetAngularVelocity(degreesPerSecond * kDegToRad);
+    NoteChange();
 }
 
 void Rigidbody2D::AddForce(const Vec2 force) {
     if (m_Body != nullptr) m_Body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+    NoteChange();
 }
 
 void Rigidbody2D::SetConstraints(const RigidbodyConstraints2D constraints) {
@@ -145,6 +156,11 @@ bool Rigidbody2D::IsAwake() const { return m_Body != nullptr && m_Body->IsAwake(
 
 void Rigidbody2D::WakeUp() {
     if (m_Body != nullptr) m_Body->SetAwake(true);
+    NoteChange();
+}
+
+void Rigidbody2D::NoteChange() const {
+    if (m_World != nullptr) m_World->NoteChange();
 }
 
 // ---- body and colliders ----------------------------------------------------------
@@ -234,6 +250,7 @@ void Rigidbody2D::RefreshMass() {
     // Rotation keeps the inertia of the unfrozen mass, so a body pinned in place still turns.
     data.I = centralInertia * (mass / naturalMass) + data.mass * centreSquared;
     m_Body->SetMassData(&data);
+    NoteChange();
 }
 
 void Rigidbody2D::ApplyConstraints() {
@@ -243,6 +260,7 @@ void Rigidbody2D::ApplyConstraints() {
     RefreshMass();
     ZeroLockedVelocity();
     if (m_BodyType != RigidbodyType2D::Static) m_Body->SetAwake(true); // a released body must fall at once
+    NoteChange();
 }
 
 float Rigidbody2D::EffectiveGravityScale() const {
@@ -274,17 +292,27 @@ bool Rigidbody2D::RestoreLockedAxes() const {
 
 // ---- step ------------------------------------------------------------------------------
 
-void Rigidbody2D::SyncBeforeStep() {
-    if (m_Body == nullptr || !m_Body->IsEnabled()) return;
-    if (m_Pose.PushIfMoved(GetObject(), *m_Body) && m_BodyType != RigidbodyType2D::Static) m_Body->SetAwake(true);
+bool Rigidbody2D::Stirs(const bool anyMoved) const {
+    // As SyncBeforeStep and SyncAfterStep see the body.
+    if (m_Body == nullptr || !m_Body->IsEnabled()) return false;
+    if (m_BodyType != RigidbodyType2D::Static && m_Body->IsAwake()) return true;
+    return anyMoved && m_Pose.MayHaveMoved(GetObject());
+}
+
+bool Rigidbody2D::SyncBeforeStep() {
+    if (m_Body == nullptr || !m_Body->IsEnabled()) return false;
+    const bool pushed = m_Pose.PushIfMoved(GetObject(), *m_Body);
+    if (pushed && m_BodyType != RigidbodyType2D::Static) m_Body->SetAwake(true);
     m_WasAwake = m_Body->IsAwake();
     m_StepFrom = m_Body->GetPosition();
     m_StepFromAngle = m_Body->GetAngle();
     m_MovedInStep = false;
-    if (!LocksPosition()) return;
-    const b2Vec2& p = m_Body->GetPosition();
-    m_LockAnchor = {p.x, p.y};
-    ZeroLockedVelocity();
+    if (LocksPosition()) {
+        const b2Vec2& p = m_Body->GetPosition();
+        m_LockAnchor = {p.x, p.y};
+        ZeroLockedVelocity();
+    }
+    return pushed || m_WasAwake;
 }
 
 bool Rigidbody2D::SyncAfterStep() {

@@ -107,7 +107,14 @@ private:
     [[nodiscard]] bool LocksPosition() const;
     void ZeroLockedVelocity() const;
     bool RestoreLockedAxes() const;
-    void SyncBeforeStep();
+    // True if the body was awake before the step or was pushed to its object.
+    bool SyncBeforeStep();
+    // Whether a step would push or move this body: it is in the world and
+    // awake, or its object moved since the last push (asked only if `anyMoved`:
+    // some object moved since the world last looked).
+    [[nodiscard]] bool Stirs(bool anyMoved) const;
+    // Tells the world that Box2D's side of this body changed.
+    void NoteChange() const;
     // True if the body is awake after the step.
     bool SyncAfterStep();
     // Shows a moving body between its last two steps (fraction 0 = the step before, 1 = the last).

@@ -21,6 +21,8 @@ public:
         if (m_Valid && !object.TransformChangedSince(m_Clock)) return false;
         return PushIfDifferent(object, body);
     }
+    // The object may have moved since the last push or pull (PushIfMoved would compare).
+    [[nodiscard]] bool MayHaveMoved(const Object& object) const { return !m_Valid || object.TransformChangedSince(m_Clock); }
     void PullFrom(const b2Body& body, Object& object);
     // Records the object's pose as the one the body has.
     void Store(const Object& object);

@@ -23,6 +23,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 
 namespace lumora {
 namespace {
@@ -247,7 +250,34 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Toggle>("Toggle", [](Toggle& t, const json& p, const TemplateContext& context) {
         ConfigureSelectable(t, p, context);
         if (Object* mark = ReadObject(p, "checkMark", context, t.GetObject())) t.SetCheckMark(mark);
+        if (Object* group = ReadObject(p, "group", context, t.GetObject())) {
+            if (auto* toggles = group->GetComponent<ToggleGroup>()) {
+                t.SetGroup(toggles);
+            } else {
+                Complain(t.GetObject(), "group names no toggle group");
+            }
+        }
         t.SetIsOnWithoutNotify(PropBool(p, "isOn", t.IsOn()));
+    });
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& g, const json& p, const TemplateContext&) {
+        g.allowSwitchOff = PropBool(p, "allowSwitchOff", g.allowSwitchOff);
+    });
+    ComponentRegistry::Register<InputField>("InputField", [](InputField& f, const json& p, const TemplateContext& context) {
+        ConfigureSelectable(f, p, context);
+        if (Object* text = ReadObject(p, "textComponent", context, f.GetObject())) f.SetTextObject(text);
+        if (Object* placeholder = ReadObject(p, "placeholder", context, f.GetObject())) f.SetPlaceholder(placeholder);
+        f.SetCharacterLimit(PropInt(p, "characterLimit", f.CharacterLimit()));
+    });
+    ComponentRegistry::Register<Dropdown>("Dropdown", [](Dropdown& d, const json& p, const TemplateContext& context) {
+        ConfigureSelectable(d, p, context);
+        if (Object* caption = ReadObject(p, "captionText", context, d.GetObject())) d.SetCaptionObject(caption);
+        if (Object* arrow = ReadObject(p, "arrow", context, d.GetObject())) d.SetArrow(arrow);
+        d.listTemplate = PropString(p, "listTemplate", d.listTemplate);
+        if (const std::string sprite = PropString(p, "listSprite"); !sprite.empty()) d.listSprite = SpriteCache::Get(sprite);
+        if (const std::string sprite = PropString(p, "itemSprite"); !sprite.empty()) d.itemSprite = SpriteCache::Get(sprite);
+        d.itemHeight = PropFloat(p, "itemHeight", d.itemHeight);
+        d.itemFontSize = PropInt(p, "itemFontSize", d.itemFontSize);
+        d.itemTextColor = ReadColor(p, "itemTextColor", d.GetObject()).value_or(d.itemTextColor);
     });
     ComponentRegistry::Register<Slider>("Slider", [](Slider& s, const json& p, const TemplateContext& context) {
         s.SetRange(PropFloat(p, "minValue", s.MinValue()), PropFloat(p, "maxValue", s.MaxValue()));

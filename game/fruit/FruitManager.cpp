@@ -238,12 +238,17 @@ void FruitManager::PopOnValueChanged(const bool value) {
         Log::Info("FruitManager:弹窗结束，但插屏仍在播放");
         return;
     }
+    ResumeSpawnWait();
+    Log::Info("FruitManager:弹窗结束，开启全部物理效果");
+    StartAll();
+}
+
+void FruitManager::ResumeSpawnWait() {
+    // A wait stopped by a popup starts again in full.
     if (!spawnRandomFruitCoroutine && m_startIsCanSpawn) {
         Log::Info("FruitManager:开启水果生成");
         StartSpawnWait();
     }
-    Log::Info("FruitManager:弹窗结束，开启全部物理效果");
-    StartAll();
 }
 
 void FruitManager::WithdrawalMainPopOnValueChanged(const bool value) {

@@ -199,6 +199,8 @@ private:
     void FindHudAnchors();
     [[nodiscard]] Vec3 ScreenToWorldAtDepth(Vec3 screen, Vec3 reference) const;
     void StartSpawnWait();
+    // Starts the spawn wait again when a popup stopped it.
+    void ResumeSpawnWait();
     void DropCurFruit();
     // Merges entries j and j + 1 of the group into one fruit of the next size; false when nothing was made.
     bool MergePair(const FruitList& fruits, std::size_t j, int usable);

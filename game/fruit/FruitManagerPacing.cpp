@@ -273,6 +273,8 @@ void FruitManager::ResumeAfterInterstitial() {
         Log::Info("FruitManager:插屏结束，仍需暂停游戏");
         return;
     }
+    // The popup that closed under the advert left its stopped spawn wait to this resume.
+    ResumeSpawnWait();
     StartAll();
 }
 

@@ -16,7 +16,23 @@
 #include "game/popups/settings/SettingPopUPView.h"
 #include "game/popups/video/RewardPictures.h"
 #include "game/popups/video/VideoPopUP.h"
+#include "game/popups/human/HumanMachineFailed.h"
+#include "game/popups/human/HumanMachineFailed_Tomorrow.h"
+#include "game/popups/slot/LuckTimeResult.h"
+#include "game/popups/withdrawal/PayTheod.h"
 #include "game/popups/withdrawal/PremPopUPSuccess.h"
+#include "game/popups/withdrawal/DropDownExpands.h"
+#include "game/popups/withdrawal/InputFieldItem.h"
+#include "game/popups/withdrawal/WithdrawTipPopUpView.h"
+#include "game/popups/withdrawal/WithdrawalPIX.h"
+#include "game/popups/withdrawal/WithdrawalPhone.h"
+#include "game/popups/withdrawal/WithdrawalamazonPhone.h"
+#include "game/popups/withdrawal/WithdrawalMain.h"
+#include "game/popups/withdrawal/WithdrawalPictures.h"
+#include "game/popups/withdrawal/WithdrawalProgressCard.h"
+#include "game/popups/withdrawal/WithdrawalTag.h"
+#include "game/popups/withdrawal/WithdrawalHistory.h"
+#include "game/popups/withdrawal/WithdrawalSuccess.h"
 #include "game/ui/widgets/FollowUsView.h"
 
 namespace lumora {
@@ -25,6 +41,7 @@ void RegisterPopupComponents() {
     PopupPictures::Register();
     RewardPictures::Register();
     LoadingPictures::Register();
+    WithdrawalPictures::Register();
     const auto noProperties = [](auto&, const nlohmann::json&, const TemplateContext&) {};
     ComponentRegistry::Register<PopupView>("PopupView", noProperties);
     ComponentRegistry::Register<GameOverPopUp>("GameOverPopUp", noProperties);
@@ -46,6 +63,25 @@ void RegisterPopupComponents() {
         }
     });
     ComponentRegistry::Register<PopLoadingView>("PopLoadingView", noProperties);
+    ComponentRegistry::Register<LuckTimeResult>("LuckTimeResult", noProperties);
+    ComponentRegistry::Register<PayTheod>("PayTheod", noProperties);
+    ComponentRegistry::Register<WithdrawalMain>("WithdrawalMain", noProperties);
+    ComponentRegistry::Register<WithdrawalTag>("WithdrawalTag", noProperties);
+    ComponentRegistry::Register<WithdrawTipPopUpView>("WithdrawTipPopUpView", noProperties);
+    ComponentRegistry::Register<WithdrawalProgressCard>("WithdrawalProgressCard", noProperties);
+    ComponentRegistry::Register<WithdrawalPhone>("WithdrawalPhone", noProperties);
+    ComponentRegistry::Register<WithdrawalPIX>("WithdrawalPIX", noProperties);
+    ComponentRegistry::Register<WithdrawalamazonPhone>("WithdrawalamazonPhone", noProperties);
+    ComponentRegistry::Register<DropDownExpands>("DropDownExpands", noProperties);
+    ComponentRegistry::Register<WithdrawalSuccess>("WithdrawalSuccess", noProperties);
+    ComponentRegistry::Register<HumanMachineFailed>("HumanMachineFailed", noProperties);
+    ComponentRegistry::Register<HumanMachineFailed_Tomorrow>("HumanMachineFailed_Tomorrow", noProperties);
+    ComponentRegistry::Register<WithdrawalHistory>("WithdrawalHistory", noProperties);
+    ComponentRegistry::Register<HistoryItem>("HistoryItem", noProperties);
+    ComponentRegistry::Register<InputFieldItem>("InputFieldItem", [](InputFieldItem& item, const nlohmann::json& p,
+                                                                     const TemplateContext&) {
+        item.m_InputType = p.value("inputType", std::string("text")) == "select" ? InputType::select : InputType::text;
+    });
     GameOverPopUp::RegisterKind();
     LoadingPopUp::RegisterKind();
     PopLoadingView::RegisterKind();
@@ -57,6 +93,17 @@ void RegisterPopupComponents() {
     DevPanel_AdNative::RegisterKind();
     StarReviewPopup::RegisterKind();
     SettingPopUPView::RegisterKind();
+    LuckTimeResult::RegisterKind();
+    WithdrawalMain::RegisterKind();
+    WithdrawalTag::RegisterKind();
+    WithdrawTipPopUpView::RegisterKind();
+    WithdrawalPhone::RegisterKind();
+    WithdrawalPIX::RegisterKind();
+    WithdrawalamazonPhone::RegisterKind();
+    WithdrawalSuccess::RegisterKind();
+    HumanMachineFailed::RegisterKind();
+    HumanMachineFailed_Tomorrow::RegisterKind();
+    WithdrawalHistory::RegisterKind();
 }
 
 } // namespace lumora

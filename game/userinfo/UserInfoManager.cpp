@@ -239,9 +239,10 @@ void UserInfoManager::OnqueryGoodsFinsh(const std::string& json) {
             Instance().isCoinOrWithdrawQueryGoods = false;
             PopManager::Instance().Show(PopType::WithdrawalMain, {});
         };
+        // The notice marks the goods announced when it opens: refused or
+        // parked, the goods is announced again later.
         PopManager::Instance().Show(PopType::WithdrawTipPopUpView,
                                     {std::make_shared<WithDrawalGoodsData>(*announced), ok});
-        Prefs::Plain().SetInt(announced->name, 1);
     }
 }
 

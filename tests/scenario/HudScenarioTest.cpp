@@ -110,5 +110,35 @@ TEST(HudScenarioTest, PressingAHiddenOrUnclickableHudButtonStopsTheRun) {
     }
 }
 
+// A tap on any of the HUD's widgets is the HUD's: the held fruit stays where it hangs.
+TEST(HudScenarioTest, ATapOnAHudWidgetNeverDropsTheHeldFruit) {
+    struct Widget {
+        const char* name;
+        float x, y; // its middle on the 1080 x 1920 screen
+    };
+    const Widget widgets[] = {
+        {"goods bubble", 857, 1800}, {"goods bubble's gauge", 857, 1851}, {"chest", 119, 1826},
+        {"cash-out button", 422, 1826}, {"settings", 1009, 119}, {"score", 771, 99},
+        {"durian counter", 250, 119}, {"slot text", 462, 119}, {"slot bar", 771, 187},
+    };
+    Scenario s;
+    s.SkipGuide();
+    long at = 60; // a fruit is held from frame 48 on
+    for (const Widget& w : widgets) {
+        s.Tap(at, w.x, w.y);
+        s.Probe(at + 3, "fruits");
+        at += 10;
+    }
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    at = 60;
+    for (const Widget& w : widgets) {
+        const json held = r.At("fruits", at + 3);
+        ASSERT_EQ(held.size(), 1u) << w.name << ": " << held.dump();
+        EXPECT_FALSE(held[0]["fall"].get<bool>()) << "a tap on the " << w.name << " dropped the fruit";
+        at += 10;
+    }
+}
+
 } // namespace
 } // namespace lumora::test

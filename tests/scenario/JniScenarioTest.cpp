@@ -15,6 +15,25 @@ namespace {
 
 using json = nlohmann::json;
 
+// Under AddressSanitizer the game binary must leave SIGSEGV to the JVM (its
+// null checks and safepoints use it) and skip the leak scan, which cannot stop
+// the JVM's threads.
+class JvmFriendlySanitizer {
+public:
+    JvmFriendlySanitizer() {
+#if defined(LUMORA_JVM_UNDER_SANITIZER)
+        setenv("ASAN_OPTIONS", "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0", 1);
+#endif
+    }
+    ~JvmFriendlySanitizer() {
+#if defined(LUMORA_JVM_UNDER_SANITIZER)
+        unsetenv("ASAN_OPTIONS");
+#endif
+    }
+    JvmFriendlySanitizer(const JvmFriendlySanitizer&) = delete;
+    JvmFriendlySanitizer& operator=(const JvmFriendlySanitizer&) = delete;
+};
+
 json Button(const long at, const char* name) { return {{"at", at}, {"do", "button"}, {"name", name}}; }
 json Native(const long at, const std::string& method, json args) {
     return {{"at", at}, {"do", "native"}, {"method", method}, {"args", std::move(args)}};
@@ -47,9 +66,6 @@ void EarnAndWithdraw(Scenario& s) {
 }
 
 TEST(JniScenarioTest, TheJniPathMakesTheSameCallsAndHearsTheSameAnswersAsTheDirectOne) {
-#if defined(LUMORA_JVM_UNDER_SANITIZER)
-    GTEST_SKIP() << "the JVM's own signal handling (SIGSEGV for null checks) cannot run under AddressSanitizer";
-#endif
     Scenario direct;
     EarnAndWithdraw(direct);
     const ScenarioResult expected = direct.Run({"--sdk", "desktop"});
@@ -57,6 +73,7 @@ TEST(JniScenarioTest, TheJniPathMakesTheSameCallsAndHearsTheSameAnswersAsTheDire
 
     Scenario jni;
     EarnAndWithdraw(jni);
+    const JvmFriendlySanitizer sanitizer;
     setenv("LUMORA_JVM_OPTIONS", "-Xcheck:jni", 1);
     const ScenarioResult got = jni.Run({"--sdk", "jni"});
     unsetenv("LUMORA_JVM_OPTIONS");
@@ -84,6 +101,22 @@ TEST(JniScenarioTest, TheJniPathMakesTheSameCallsAndHearsTheSameAnswersAsTheDire
     EXPECT_GT(got.At("account", end)["account"]["coin"].get<int>(), 0) << "the video's reward was granted";
     EXPECT_EQ(got.At("popups", end - 40), expected.At("popups", end - 40));
     EXPECT_EQ(got.stderrText.find("JVM: "), std::string::npos) << "-Xcheck:jni warned:\n" << got.stderrText;
+}
+
+TEST(JniScenarioTest, WithoutTheJavaClassesTheStandInIsCalledDirectlyAfterOneErrorLine) {
+    const JvmFriendlySanitizer sanitizer;
+    Scenario s;
+    s.FromProcessStart();
+    s.Probe(30, "sdk_messages");
+    setenv("LUMORA_DESKTOP_JAR", "/nonexistent/lumora-desktop-sdk.jar", 1);
+    const ScenarioResult r = s.Run({"--sdk", "jni"});
+    unsetenv("LUMORA_DESKTOP_JAR");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_NE(r.stderrText.find("JNI: the SDK class com/skelden/bridging/GameBridge was not found"), std::string::npos)
+        << r.stderrText;
+    EXPECT_NE(r.stderrText.find("native SDK: the JNI path did not start"), std::string::npos) << r.stderrText;
+    ASSERT_FALSE(r.At("sdk_messages", 30).empty()) << "the stand-in still answers";
+    EXPECT_EQ(r.At("sdk_messages", 30)[0]["method"], "init_Finish");
 }
 
 } // namespace

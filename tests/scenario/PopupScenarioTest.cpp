@@ -47,6 +47,38 @@ TEST(PopupScenarioTest, TheRestartAfterTheOfferReloadsTheMatch) {
     EXPECT_EQ(r.At("pop", 20 + 6 * 60 + 3)["Pop"], false);
 }
 
+// Merges still resolving behind the revive offer raise the score; the final
+// state shows the score the best was taken from.
+TEST(PopupScenarioTest, TheFinalStateShowsTheScoreReachedDuringTheReviveOffer) {
+    constexpr long kFinal = 20 + 5 * 60 + 10;
+    Scenario s;
+    s.SkipGuide();
+    s.SetPref(10, "lumorascore", 1811);
+    s.Call(20, "OnGameOver");
+    s.SetPref(100, "lumorascore", 1813);
+    s.Probe(kFinal, "popup_text", {{"name", "LocalScoreText"}});
+    s.Probe(kFinal + 1, "popup_text", {{"name", "HighestScoreText"}});
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.At("popup_text", kFinal + 1), "Best: 1813");
+    EXPECT_EQ(r.At("popup_text", kFinal), "1813");
+}
+
+TEST(PopupScenarioTest, PlayAgainStartsTheNewMatchsHudScoreAtZero) {
+    constexpr long kRestart = 20 + 6 * 60;
+    Scenario s;
+    s.SkipGuide();
+    s.SetPref(10, "lumorascore", 1811);
+    s.Call(20, "OnGameOver");
+    s.Line(Button(kRestart, "m_RestartGameButton"));
+    s.Probe(kRestart + 3, "hud");
+    s.Probe(kRestart + 3, "score");
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.At("score", kRestart + 3), 0);
+    EXPECT_EQ(r.At("hud", kRestart + 3)["score"], "0") << "not the last match's score until a merge";
+}
+
 TEST(PopupScenarioTest, ButtonsAndSwitchesThatAreNotOnScreenStopTheRun) {
     struct Case {
         nlohmann::json line;

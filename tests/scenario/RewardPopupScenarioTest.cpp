@@ -101,6 +101,36 @@ TEST(RewardPopupScenarioTest, ARefusedRewardGrantsNothingAndSaysWhy) {
     EXPECT_TRUE(asked) << "the dialog never asked for the reward";
 }
 
+// As ad networks' players do, a video closed before it was watched asks first.
+TEST(RewardPopupScenarioTest, AnEarlyCloseAsksFirstAndOnlyLeavingForfeitsTheReward) {
+    constexpr long kShown = 92;              // the video opened after the dialog's button at 90
+    constexpr long kClose = kShown + 5 * 60 + 10; // its close button shows after 5 s
+    Scenario s;
+    s.SkipGuide();
+    s.Call(30, "ShowVideoPopUP", {"Compound"});
+    s.Line({{"at", 90}, {"do", "button"}, {"name", "btnOK"}});
+    s.Probe(kClose - 1, "sdk_messages");
+    s.Line({{"at", kClose}, {"do", "advert"}, {"press", "close"}});
+    s.Probe(kClose + 2, "logs", {{"contains", "The reward will be lost"}});
+    s.Probe(kClose + 2, "sdk_messages");
+    s.Line({{"at", kClose + 10}, {"do", "advert"}, {"press", "stay"}});
+    s.Line({{"at", kClose + 20}, {"do", "advert"}, {"press", "close"}});
+    s.Line({{"at", kClose + 30}, {"do", "advert"}, {"press", "leave"}});
+    s.Probe(kClose + 32, "sdk_messages");
+    s.Probe(kClose + 40, "bridge");
+    s.Probe(kClose + 40, "popups");
+    const ScenarioResult r = s.Run();
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(r.At("logs", kClose + 2).size(), 1u) << "the player is asked";
+    EXPECT_TRUE(r.At("sdk_messages", kClose + 2).empty()) << "nothing closes while asked";
+    const nlohmann::json closing = r.At("sdk_messages", kClose + 32);
+    ASSERT_EQ(closing.size(), 1u) << closing;
+    EXPECT_EQ(closing[0]["method"], "setRewardListener_onRewardedVideoAdClosed");
+    EXPECT_EQ(closing[0]["text"], "0");
+    for (const auto& call : r.At("bridge", kClose + 40)) EXPECT_NE(call["method"], "coinReward") << call;
+    EXPECT_EQ(r.At("popups", kClose + 40)["open"], nlohmann::json::array({"VideoPopUP"})); // the offer stays
+}
+
 TEST(RewardPopupScenarioTest, ASkippedVideoAsksForNothing) {
     Scenario s;
     s.SkipGuide();

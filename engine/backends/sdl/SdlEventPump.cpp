@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/SdlEventPump.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/TextInput.h"
 
 namespace lumora {
 
@@ -34,6 +35,27 @@ KeyCode SdlEventPump::MapKey(const SDL_Keycode key) {
         return KeyCode::F12;
     default:
         return KeyCode::None;
+    }
+}
+
+void SdlEventPump::FeedEditKey(const SDL_Keysym& key) {
+    const bool command = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    switch (key.sym) {
+    case SDLK_BACKSPACE: TextInput::FeedEdit(TextEditKey::Backspace); break;
+    case SDLK_DELETE: TextInput::FeedEdit(TextEditKey::Delete); break;
+    case SDLK_LEFT: TextInput::FeedEdit(TextEditKey::Left); break;
+    case SDLK_RIGHT: TextInput::FeedEdit(TextEditKey::Right); break;
+    case SDLK_HOME: TextInput::FeedEdit(TextEditKey::Home); break;
+    case SDLK_END: TextInput::FeedEdit(TextEditKey::End); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: TextInput::FeedEdit(TextEditKey::Submit); break;
+    case SDLK_v:
+        if (command) TextInput::FeedPaste();
+        break;
+    case SDLK_INSERT:
+        if ((key.mod & KMOD_SHIFT) != 0) TextInput::FeedPaste();
+        break;
+    default: break;
     }
 }
 
@@ -82,8 +104,16 @@ void SdlEventPump::Handle(const SDL_Event& event) {
         }
         break;
     }
+    case SDL_TEXTINPUT:
+        TextInput::FeedText(event.text.text);
+        break;
+    case SDL_TEXTEDITING:
+        TextInput::FeedComposition(event.edit.text, event.edit.start);
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        // Editing keys repeat while held, as in any text field.
+        if (event.type == SDL_KEYDOWN && TextInput::Receiving()) FeedEditKey(event.key.keysym);
         if (event.key.repeat != 0) break;
         const KeyCode key = MapKey(event.key.keysym.sym);
         if (key != KeyCode::None) Input::FeedKey(key, event.type == SDL_KEYDOWN);

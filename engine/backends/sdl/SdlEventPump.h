@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL events into Input feed calls: the left mouse button is touch 0,
 // fingers are touches 1, 2, ...; Escape and the Android back key read as
-// KeyCode::Escape. Positions are frame pixels (the renderer's logical size
+// KeyCode::Escape. Text and input-method events, and editing keys while a
+// text field has the focus, go to TextInput. Positions are frame pixels (the renderer's logical size
 // maps window pixels, letterbox included).
 #include <SDL.h>
 
@@ -25,6 +26,8 @@ public:
 
 private:
     int FingerId(SDL_FingerID finger, bool create);
+    // Backspace, delete, caret keys, Return and paste of a focused text field.
+    static void FeedEditKey(const SDL_Keysym& key);
 
     int m_FrameWidth;
     int m_FrameHeight;

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 
+#include "engine/backends/sdl/SdlTextInputHost.h"
+#include "engine/backends/sdl/WindowFit.h"
 #include "engine/core/Log.h"
+#include "engine/input/TextInput.h"
 
 namespace lumora {
 
@@ -19,15 +21,12 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::Create(const Options& options) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
-    int height = options.windowHeight;
-    if (height <= 0) {
-        SDL_Rect usable{0, 0, 800, 1000};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        height = std::max(480, usable.h * 85 / 100);
-    }
-    const int width = std::max(1, height * options.frameWidth / options.frameHeight);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Rect usable{0, 0, 800, 1000};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) Log::Warning(std::string("SdlWindowHost: no display bounds: ") + SDL_GetError());
+    const WindowRect place =
+        FitWindow(options.frameWidth, options.frameHeight, options.windowHeight, {usable.x, usable.y, usable.w, usable.h});
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         Log::Error(std::string("SdlWindowHost: cannot open a window: ") + SDL_GetError());
         return nullptr;
@@ -52,9 +51,11 @@ SdlWindowHost::SdlWindowHost(SDL_Window* window, SDL_Renderer* renderer, const O
       m_Renderer(std::make_unique<SdlRenderer>(renderer, options.frameWidth, options.frameHeight)),
       m_Events(options.frameWidth, options.frameHeight) {
     m_Renderer->SetLetterboxed(true);
+    TextInput::SetHost(std::make_shared<SdlTextInputHost>(options.frameHeight));
 }
 
 SdlWindowHost::~SdlWindowHost() {
+    TextInput::SetHost(nullptr);
     m_Renderer.reset();
     SDL_DestroyRenderer(m_SdlRenderer);
     SDL_DestroyWindow(m_Window);

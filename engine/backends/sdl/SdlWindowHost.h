@@ -18,6 +18,7 @@ public:
         int frameWidth = 1080;
         int frameHeight = 1920;
         // Window height in pixels; 0 = about 85% of the display's usable height.
+        // Either way the window is fitted into the usable area (WindowFit).
         int windowHeight = 0;
         bool vsync = true;
     };

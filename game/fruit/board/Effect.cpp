@@ -101,6 +101,11 @@ void Effect::Show(const Color color, EndStep onEnd) {
     }
 }
 
+void Effect::EndNow() {
+    StopAllRoutines();
+    Finish();
+}
+
 void Effect::Finish() {
     if (!m_OnEnd) {
         GetObject().SetActive(false);

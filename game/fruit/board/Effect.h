@@ -33,6 +33,8 @@ public:
     // Plays the effect by type with `color` as the sprite tint; `onEnd` runs
     // once when it is over.
     virtual void Show(Color color, EndStep onEnd);
+    // Ends a showing effect at once (its end step runs, as when it plays out).
+    void EndNow();
 
     // Merge look of a size: particle start colour (alpha 1) and uniform scale;
     // false where the size keeps the template's look.

@@ -71,6 +71,9 @@ void EffectManager::ShowEffect(const Color color, const Vec3 pos, const Vec3 to,
         Log::Error("EffectManager:ShowEffect no such effect type " + EffectTypeName(effectType));
         return;
     }
+    // The counts of one chain come at nearby merges a fifth of a second apart:
+    // the new count takes the place of the one still showing, never lies over it.
+    if (effectType == Combo) EndShowing(Combo);
     Effect* effect = GetEffect(effectType, pos);
     if (effect == nullptr) return;
     effect->GetObject().SetPosition(pos);
@@ -119,6 +122,24 @@ Effect* EffectManager::CreateEffect(const EffectType effectType) {
     }
     m_Created[index].emplace_back(effect);
     return effect;
+}
+
+void EffectManager::EndShowing(const EffectType effectType) {
+    for (const Ref<Effect>& created : m_Created[static_cast<std::size_t>(effectType)]) {
+        Effect* effect = created.Get();
+        if (effect != nullptr && !effect->IsDestroyed() && effect->GetObject().ActiveSelf()) effect->EndNow();
+    }
+}
+
+std::vector<Effect*> EffectManager::Showing() const {
+    std::vector<Effect*> showing;
+    for (const auto& list : m_Created) {
+        for (const Ref<Effect>& created : list) {
+            Effect* effect = created.Get();
+            if (effect != nullptr && !effect->IsDestroyed() && effect->GetObject().ActiveSelf()) showing.push_back(effect);
+        }
+    }
+    return showing;
 }
 
 void EffectManager::Recycle(Effect& effect) {

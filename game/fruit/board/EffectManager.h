@@ -58,6 +58,8 @@ public:
     // Effect objects of the type made so far that still exist (live + idle).
     [[nodiscard]] std::size_t CreatedCount(EffectType effectType) const;
     [[nodiscard]] std::size_t IdleCount(EffectType effectType) const;
+    // The effects on show now, by type in creation order (for probes and tests).
+    [[nodiscard]] std::vector<Effect*> Showing() const;
 
     // Template path per type (index = type); empty where the template is missing.
     std::vector<std::string> m_EffectTemplateList;
@@ -68,6 +70,8 @@ private:
     [[nodiscard]] Effect* GetEffect(EffectType effectType, Vec3 pos);
     [[nodiscard]] Effect* CreateEffect(EffectType effectType);
     void Recycle(Effect& effect);
+    // Ends every effect of the type that is on show.
+    void EndShowing(EffectType effectType);
 
     std::array<std::vector<Ref<Effect>>, max> m_Created{};
     // Shared with the end steps of running effects, which outlive nothing

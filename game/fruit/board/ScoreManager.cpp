@@ -4,7 +4,12 @@
 
 namespace lumora {
 
-void ScoreManager::Init(Object* /*worldTrans*/, Object* /*uiTrans*/, const ManagerList& /*manager*/) { m_Score = 0; }
+void ScoreManager::Init(Object* /*worldTrans*/, Object* /*uiTrans*/, const ManagerList& /*manager*/) {
+    m_Score = 0;
+    // The HUD shows the stored score: a new match shows 0 from its start, not
+    // the last match's score until its first merge.
+    GameDataManager::Instance().score.SetValue(0);
+}
 
 void ScoreManager::Destroy() { m_Score = 0; }
 

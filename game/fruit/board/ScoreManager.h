@@ -9,8 +9,8 @@ class Object;
 
 class ScoreManager {
 public:
-    // Board manager life cycle; no collaborators. Init starts the match at 0
-    // without touching the stored score (the first merge writes the new total).
+    // Board manager life cycle; no collaborators. Init starts the match and
+    // the stored score that the HUD shows at 0.
     void Init(Object* worldTrans, Object* uiTrans, const ManagerList& manager);
     void Update() {}
     void Destroy();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/popups/core/PopData.h"
@@ -28,6 +29,20 @@ template <typename T>
     if (index >= args.size()) return nullptr;
     if (const auto* record = std::any_cast<std::shared_ptr<T>>(&args[index])) return *record;
     return nullptr;
+}
+
+// The flag at index, or false.
+[[nodiscard]] inline bool PopArgBool(const PopArgs& args, const std::size_t index) {
+    if (index >= args.size()) return false;
+    if (const auto* value = std::any_cast<bool>(&args[index])) return *value;
+    return false;
+}
+
+// The text at index, or empty.
+[[nodiscard]] inline std::string PopArgText(const PopArgs& args, const std::size_t index) {
+    if (index >= args.size()) return {};
+    if (const auto* value = std::any_cast<std::string>(&args[index])) return *value;
+    return {};
 }
 
 // The 32-bit integer at index, or empty.

@@ -75,6 +75,30 @@ void PopManager::Show(const PopType popType, const PopArgs& other) {
     ShowData(popType, popup);
 }
 
+void PopManager::ShowSpecial(const PopType popType, const PopArgs& other) {
+    const PopKind* kind = PopKinds::Find(popType);
+    if (kind == nullptr) {
+        Log::Error("弹窗:此弹窗并未处理");
+        return;
+    }
+    if (kind->boolPop && kind->boolPop()) return;
+    ShowData(popType, kind->show(other));
+}
+
+void PopManager::ShowLuckTimeResult(const bool success, const std::string& sceneText, const int result,
+                                    const int number, PopAction _callback, const std::string& text) {
+    ShowSpecial(PopType::LuckTimeResult, {success, sceneText, result, number, std::move(_callback), text});
+}
+
+void PopManager::ShowWithdrawalPIX(const std::string& json, const OpenPixType type,
+                                   const std::shared_ptr<WithDrawalGoodsData>& goodsData) {
+    ShowSpecial(PopType::WithdrawalPIX, {json, type, goodsData});
+}
+
+void PopManager::ShowWithdrawalTag(const WithDrawalGoodsData& goodsdata, const int countt) {
+    ShowSpecial(PopType::WithdrawalTag, {std::make_shared<WithDrawalGoodsData>(goodsdata), countt});
+}
+
 void PopManager::HidePopLoadingView() { PopLoadingView::Hide(); }
 
 void PopManager::ShowData(const PopType popType, PopUp* popUp) {

@@ -6,6 +6,7 @@
 // names of the open popups and the stored flag "Pop", and owns
 // "withdrawalMainPop". Created on first use; survives scene loads.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/base/PersistentSingleton.h"
+#include "game/popups/core/OpenPixType.h"
 #include "game/popups/core/PopArgs.h"
 #include "game/popups/core/PopOther.h"
 #include "game/popups/core/PopType.h"
+#include "game/server/WithdrawalRecords.h"
 
 namespace lumora {
 
@@ -36,6 +39,12 @@ public:
     // Opens a popup of the kind with its arguments; refusals and parking are
     // log lines only.
     void Show(PopType popType, const PopArgs& other = {});
+    // The kinds with their own arguments, past the argument checks and the
+    // priority rule: opened unless one is showing, then registered.
+    void ShowLuckTimeResult(bool success, const std::string& sceneText, int result, int number, PopAction _callback,
+                            const std::string& text);
+    void ShowWithdrawalPIX(const std::string& json, OpenPixType type, const std::shared_ptr<WithDrawalGoodsData>& goodsData);
+    void ShowWithdrawalTag(const WithDrawalGoodsData& goodsdata, int countt);
     // Hides the small loading overlay (an error line when none was made).
     void HidePopLoadingView();
     // Registers an opened popup / unregisters a closed one.
@@ -73,6 +82,8 @@ public:
 
 private:
     void ReleaseParked();
+    // Opens a kind of its own arguments through its registered class.
+    void ShowSpecial(PopType popType, const PopArgs& other);
     [[nodiscard]] bool ArgumentsMissing(const PopTypeInfo& info, const PopArgs& other) const;
 
     std::map<PopType, Ref<PopUp>> PopDic;

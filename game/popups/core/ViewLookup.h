@@ -45,6 +45,13 @@ void SetActive(const Ref<T>& part, const bool active) {
     if (T* shown = part.Get()) shown->GetObject().SetActive(active);
 }
 
+// A button of the view enabled or not.
+inline void SetInteractable(const Ref<Object>& button, const bool interactable) {
+    if (Object* object = button.Get()) {
+        if (auto* clickable = object->GetComponent<Button>()) clickable->SetInteractable(interactable);
+    }
+}
+
 inline void SetLabel(const Ref<Text>& label, const std::string& text) {
     if (Text* shown = label.Get()) shown->SetText(text);
 }

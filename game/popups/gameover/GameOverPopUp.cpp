@@ -100,6 +100,9 @@ void GameOverPopUp::GameoverSetting() {
     view::SetActive(LocalText, true);
     view::SetActive(bg, true);
     view::SetLabel(TimeCountText, std::to_string(data.score.Value()));
+    // Merges still resolving behind the revive offer may have raised the score
+    // since the popup opened: the final state shows the score the best was taken from.
+    view::SetLabel(LocalScoreText, std::to_string(data.score.Value()));
     view::SetActive(m_CloseGameButton, false);
     view::SetActive(LocalScoreText, true);
     view::SetActive(TimeCountText, false);

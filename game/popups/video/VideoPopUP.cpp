@@ -1,5 +1,7 @@
 #include "game/popups/video/VideoPopUP.h"
 
+#include "game/popups/withdrawal/WithdrawalProgressCard.h"
+
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -139,7 +141,7 @@ void VideoPopUP::RefreshUI() {
     maxcoin = (VelquinUtils::OnlineParametersIntByFirebase(Params::ad_max_double_times) + 1) *
               VelquinUtils::OnlineParametersIntByFirebase(Params::coins_max_reward);
     view::SetLabel(cptTextCoin, "+" + WholeText(maxcoin));
-    // Still to be wired: withdrawProgressCard SetValue(m_useInfoData, maxcoin) (withdrawal main and tags)
+    if (WithdrawalProgressCard* card = ProgressCard()) card->SetValue(m_useInfoData, maxcoin);
     m_currAdSingle = VelquinCurrentcyAdSingle();
 
     std::string showName = "AcquireCoinsRewardButton";
@@ -156,7 +158,7 @@ void VideoPopUP::RefreshUI() {
     if (newUi) {
         style = "money";
         view::SetLabel(cptTextMoney, "+" + Symbol() + CashOfCoins(maxcoin, rate));
-        // Still to be wired: withdrawProgressCard UpdateDescribeText(m_useInfoData, decimal) (withdrawal main and tags)
+        if (WithdrawalProgressCard* card = ProgressCard()) card->UpdateDescribeText(m_useInfoData, m_useInfoData.decimals > 0);
     }
 
     if (m_jsonData) {
@@ -351,6 +353,11 @@ void VideoPopUP::OnDestroy() {
 
 // The user-info manager keeps these; before its first answers the dialog reads
 // the state of a user with no record, no rebate and no new-player flag.
+WithdrawalProgressCard* VideoPopUP::ProgressCard() const {
+    const Object* card = withdrawProgressCard.Get();
+    return card != nullptr ? card->GetComponent<WithdrawalProgressCard>() : nullptr;
+}
+
 UseInfo VideoPopUP::StoredUserRecord() { return UserInfoManager::Instance().M_UseInfoData().value_or(UseInfo{}); }
 
 int VideoPopUP::RebateGoodsId() { return UserInfoManager::Instance().withDrawRebatesGoodId; }

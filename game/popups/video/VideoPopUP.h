@@ -24,6 +24,8 @@
 
 namespace lumora {
 
+class WithdrawalProgressCard;
+
 class CanvasGroup;
 class CountingNumber;
 class Object;
@@ -183,6 +185,7 @@ private:
     Ref<CanvasGroup> canvasGroupMain;
     Ref<CanvasGroup> canvasGroupBg;
     Ref<Object> withdrawProgressCard;
+    [[nodiscard]] WithdrawalProgressCard* ProgressCard() const;
     Ref<CountingNumber> countingNumber;  // the money label's count
     Ref<CountingNumber> countingNumber2; // the coin label's count
 };

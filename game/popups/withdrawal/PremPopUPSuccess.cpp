@@ -8,6 +8,7 @@
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopKinds.h"
 #include "game/popups/core/ViewLookup.h"
+#include "game/popups/withdrawal/WithdrawalMain.h"
 #include "game/server/GameInterfaceSceneConst.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/sdk/VelquinUtils.h"
@@ -73,9 +74,7 @@ Routine PremPopUPSuccess::Display() {
     Burst(m_resultNumber);
     co_await WaitSeconds{kAfterBurstSeconds};
     VelquinCurrentcyAdSingle().queryUserInfo(GameInterfaceSceneConst::interfaceSceneQueryUserInfoPremPopUPSuccess);
-    if (m_jsonData && m_jsonData->isWithdrawRebate) {
-        // Still to be wired: run the withdrawal screen's m_OnBuyRefresh when registered (withdrawal main)
-    }
+    if (m_jsonData && m_jsonData->isWithdrawRebate && WithdrawalMain::m_OnBuyRefresh) WithdrawalMain::m_OnBuyRefresh();
     OnClose();
 }
 

@@ -137,12 +137,10 @@ void CoinItemButton::GetTaskShow() {
                                         {std::make_shared<WithDrawalGoodsData>(m_goodsdata)});
             return;
         case CoinTileTap::Kind::OpenRequirement:
-            // Still to be wired: PopManager::ShowWithdrawalTag(m_goodsdata, counttime) (withdrawal main and tags)
-            Log::Info("CoinItemButton: requirement of goods " + std::to_string(m_goodsdata.id));
+            PopManager::Instance().ShowWithdrawalTag(m_goodsdata, counttime);
             return;
         case CoinTileTap::Kind::ShowShortfall:
-            // Still to be wired: PopManager::ShowLuckTimeResult(false, {}, 0, 0, {}, message) (lucky slot result)
-            Log::Info("CoinItemButton: " + tap.message);
+            PopManager::Instance().ShowLuckTimeResult(false, "", 0, 0, {}, tap.message);
             return;
     }
 }

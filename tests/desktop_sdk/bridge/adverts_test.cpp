@@ -60,17 +60,44 @@ TEST_F(AdvertTest, AnEarnedVideoOpensWithItsPriceThenRewardsThenClosesWithOne) {
     EXPECT_FALSE(Wrapper().isReady("RV")) << "a shown video is used up";
 }
 
-TEST_F(AdvertTest, ClosingEarlyForfeitsTheReward) {
+TEST_F(AdvertTest, ClosingEarlyAsksFirstAndLeavingForfeitsTheReward) {
     LoadedVideo();
     Advance(2.0);
     ClickClose();
     EXPECT_TRUE(sdk->Adverts().Shown()) << "the close button shows only after the settable time";
+    EXPECT_FALSE(sdk->Adverts().Shown()->askingToClose);
     Advance(2.5);
     ClickClose();
+    ASSERT_TRUE(sdk->Adverts().Shown()) << "an early close asks before it closes";
+    EXPECT_TRUE(sdk->Adverts().Shown()->askingToClose);
+    const double pausedAt = sdk->Adverts().Shown()->elapsed;
+    Advance(3.0);
+    EXPECT_EQ(sdk->Adverts().Shown()->elapsed, pausedAt) << "the video stands still while asked";
+    ClickClose();
+    EXPECT_TRUE(sdk->Adverts().Shown()) << "the close button is not the question's";
+    const RectF leave = AdvertDesk::LeaveButton(kW, kH);
+    sdk->Click(leave.x + 1, leave.y + 1, kW, kH);
+    Advance(kFrame);
     EXPECT_EQ(Methods(), (std::vector<std::string>{"setRewardListener_onRewardedVideoAdOpened",
                                                    "setRewardListener_onRewardedVideoStarted",
                                                    "setRewardListener_onRewardedVideoAdClosed"}));
     EXPECT_EQ(received.back().text, "0");
+}
+
+TEST_F(AdvertTest, KeepingOnWatchingAfterTheQuestionEarnsTheReward) {
+    LoadedVideo();
+    Advance(4.5);
+    ClickClose();
+    const RectF stay = AdvertDesk::StayButton(kW, kH);
+    sdk->Click(stay.x + 1, stay.y + 1, kW, kH);
+    Advance(kFrame);
+    ASSERT_TRUE(sdk->Adverts().Shown());
+    EXPECT_FALSE(sdk->Adverts().Shown()->askingToClose);
+    Advance(6.0);
+    ClickClose();
+    EXPECT_FALSE(sdk->Adverts().Shown()) << "a watched video closes without a question";
+    EXPECT_EQ(received.back().method, "setRewardListener_onRewardedVideoAdClosed");
+    EXPECT_EQ(received.back().text, "1");
 }
 
 TEST_F(AdvertTest, TheScenarioEndEarnsOrSkipsAtOnce) {

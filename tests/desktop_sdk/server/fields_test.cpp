@@ -70,7 +70,12 @@ TEST(ServerMoney, DecimalTextIsReadAndWrittenExactly) {
     EXPECT_EQ(FormatMoney(174371, 2), "174.37") << "cut, never rounded up past what is held";
     EXPECT_EQ(FormatMoney(1999, 0), "1");
     EXPECT_EQ(FormatMoney(50, 2), "0.05");
-    EXPECT_EQ(CoinsToMills(2615570, 15000), 174371);
+    // A coin balance's money value rounds as the game's cash figures do.
+    EXPECT_EQ(CoinsMoneyText(2615570, 15000, 3), "174.371");
+    EXPECT_EQ(CoinsMoneyText(345, 10000, 3), "0.035") << "half away from zero";
+    EXPECT_EQ(CoinsMoneyText(149, 10000, 2), "0.01");
+    EXPECT_EQ(CoinsMoneyText(150, 10000, 2), "0.02");
+    EXPECT_EQ(CoinsMoneyText(2147483647, 1, 3), "2147483647.000");
 }
 
 TEST(ServerMasking, OnlyTheLastFourCharactersShow) {
@@ -109,6 +114,28 @@ TEST(ServerSettingsFile, MissingKeysTakeDefaultsAndBadOnesSayWhy) {
     EXPECT_EQ(s.coinsPerUnit, 10000) << "untouched keys keep their defaults";
     for (const char* const key : {"decimals", "initial_cash", "rewards.newer_gift", "coin_reward_refusal", "goods[1]",
                                   "goods[2].category", "goods[3]", "goods[4]"}) {
+        bool named = false;
+        for (const std::string& line : errors) named = named || line.find(key) != std::string::npos;
+        EXPECT_TRUE(named) << key;
+    }
+
+    errors.clear();
+    const ServerSettings limits = ReadServerSettings(
+        {{"event_limits",
+          {{"boom_durian", {{"max_amount", 5}, {"per_day", 9}}},
+           {"unlock_fruit", {{"min_amount", 4096}}},
+           {"incentive_ad", {{"max_amount", 7}, {"per_day", -1}}},
+           {"free_money", {{"per_day", 1}}},
+           {"newer_durian", 1}}}},
+        errors);
+    EXPECT_EQ(limits.eventLimits.at("boom_durian").maxAmount, 5);
+    EXPECT_EQ(limits.eventLimits.at("boom_durian").perDay, 9);
+    EXPECT_EQ(limits.eventLimits.at("unlock_fruit").minAmount, 2) << "a range upside down keeps the default";
+    EXPECT_EQ(limits.eventLimits.at("incentive_ad").perDay, 500);
+    EXPECT_FALSE(limits.eventLimits.contains("free_money"));
+    for (const char* const key : {"event_limits.unlock_fruit.min_amount", "event_limits.incentive_ad\" grants",
+                                  "event_limits.incentive_ad.per_day", "event_limits.free_money",
+                                  "event_limits.newer_durian"}) {
         bool named = false;
         for (const std::string& line : errors) named = named || line.find(key) != std::string::npos;
         EXPECT_TRUE(named) << key;

@@ -131,5 +131,55 @@ TEST_F(ServerTest, HumanCheckRefusalsFollowTheSettings) {
     EXPECT_EQ(Ask("showVerify")["pass"], 2);
 }
 
+// The server decides what each event is worth: the game's own requests are
+// granted, a forged amount or one grant too many a day is refused and says why.
+TEST_F(ServerTest, EachEventGrantsWhatTheServerDecidesAndAsOftenADayAsItsTableSays) {
+    struct Case {
+        const char* what;
+        const char* eventId;
+        int amount;
+        const char* says; // empty: granted
+    };
+    const std::vector<Case> cases{
+        {"a video reward as the dialog asks for it", "incentive_ad", 0, ""},
+        {"a video reward with a forged amount grants the server's own", "incentive_ad", 100000, ""},
+        {"one durian", "boom_durian", 1, ""},
+        {"two durians in one report", "boom_durian", 2, ""},
+        {"a forged durian count", "boom_durian", 100000, "not what this reward grants (1 to 3)"},
+        {"a durian report of none", "boom_durian", 0, "not what this reward grants"},
+        {"the guide's durian", "newer_durian", 1, ""},
+        {"the guide's durian again", "newer_durian", 1, "today"},
+        {"the guide's durian counted twice", "newer_durian", 2, "not what this reward grants (1)"},
+        {"the new-player gift", "newer_gift", 0, ""},
+    };
+    for (const Case& c : cases) {
+        const Json before = Account();
+        const Json answer = Reward(c.eventId, "", c.amount);
+        if (*c.says == '\0') {
+            EXPECT_FALSE(IsError(answer)) << c.what << ": " << answer.dump();
+            continue;
+        }
+        ASSERT_TRUE(IsError(answer)) << c.what << ": " << answer.dump();
+        EXPECT_NE(answer.value("status_msg", "").find(c.says), std::string::npos) << c.what << ": " << answer.dump();
+        EXPECT_EQ(Account(), before) << c.what << " changed the account";
+    }
+    EXPECT_EQ(Account()["durian"], 1 + 2 + 1);
+    EXPECT_EQ(Account()["coin"], 300 + 300 + 100 * 4 + 1000);
+}
+
+TEST_F(ServerTest, TheDailyCountSparesDoublingsAndStartsAgainTomorrow) {
+    Open({{"event_limits", {{"incentive_ad", {{"per_day", 2}}}, {"boom_durian", {{"max_amount", 10}}}}}});
+    const std::string token = Reward("incentive_ad")["random"];
+    EXPECT_FALSE(IsError(Reward("incentive_ad", token))) << "a doubling is no new reward";
+    EXPECT_FALSE(IsError(Reward("incentive_ad")));
+    const Json third = Reward("incentive_ad");
+    ASSERT_TRUE(IsError(third));
+    EXPECT_NE(third["status_msg"].get<std::string>().find("Come back tomorrow"), std::string::npos);
+    EXPECT_FALSE(IsError(Reward("boom_durian", "", 10))) << "the table is settable";
+
+    m_Server->SetNow(kStartTime + 86400);
+    EXPECT_FALSE(IsError(Reward("incentive_ad")));
+}
+
 } // namespace
 } // namespace lumora::test

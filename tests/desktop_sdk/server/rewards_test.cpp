@@ -81,7 +81,7 @@ TEST_F(ServerTest, SettingsChangedLiveApplyToTheNextRequest) {
     EXPECT_EQ(answer["amount"], 45);
     EXPECT_EQ(answer["symbol"], "Rp");
     EXPECT_EQ(Account()["coin"], 345) << "the balance is the account's, not the settings'";
-    EXPECT_EQ(Ask("queryGoods")["coin2currency"], "Rp0.034");
+    EXPECT_EQ(Ask("queryGoods")["coin2currency"], "Rp0.035") << "rounded as the game rounds its cash figures";
 }
 
 TEST_F(ServerTest, SlotDrawsFollowTheSeedAndTheWeights) {
@@ -109,6 +109,20 @@ TEST_F(ServerTest, SlotDrawsFollowTheSeedAndTheWeights) {
     EXPECT_EQ(cash["name"], "R$0.25");
     (void)Reward("luck_slots", cash["random"]);
     EXPECT_EQ(Account()["cash"], "0.25") << "only a cash win adds to the cash balance";
+}
+
+TEST_F(ServerTest, TwoPayoutsOfTheSameGoodsLeaveTwoRebatesEachCollectedOnce) {
+    Open({{"initial_coin", 25000}, {"withdraw_return_coin", 400}});
+    ASSERT_EQ(Withdraw(1, "PIX", PixForm("CPF", kGoodCpf))["status"], 1);
+    m_Server->SetNow(kStartTime + 86400); // one claim of a goods a day
+    ASSERT_EQ(Withdraw(1, "PIX", PixForm("CPF", kGoodCpf))["status"], 1);
+    EXPECT_EQ(Account()["coin"], 5000);
+
+    // Neither rebate replaces the other: both orders' coins arrive.
+    EXPECT_EQ(Reward("withdraw_return_coin", "", 0, 1)["amount"], 400);
+    EXPECT_EQ(Reward("withdraw_return_coin", "", 0, 1)["amount"], 400);
+    EXPECT_TRUE(IsError(Reward("withdraw_return_coin", "", 0, 1)));
+    EXPECT_EQ(Account()["coin"], 5800);
 }
 
 TEST_F(ServerTest, AWithdrawalPaysOncePerDayLeavesARebateAndRemembersTheKeyMasked) {

@@ -2,6 +2,11 @@
 
 #include "engine/backends/sdl/SdlEventPump.h"
 #include "engine/input/Input.h"
+#include "engine/input/TextInput.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace lumora::test {
 namespace {
@@ -55,6 +60,71 @@ TEST_F(SdlEventPumpTest, EscapeAndTheBackKeyReadAsEscapeAndQuitStopsThePump) {
     quit.type = SDL_QUIT;
     m_Pump.Handle(quit);
     EXPECT_TRUE(m_Pump.QuitRequested());
+}
+
+} // namespace
+} // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+class SdlTextEventsTest : public ::testing::Test {
+protected:
+    SdlTextEventsTest() {
+        m_Host->clipboard = "pasted";
+        TextInput::SetHost(m_Host);
+        TextInput::SetReceiving(true);
+    }
+    ~SdlTextEventsTest() override {
+        TextInput::SetReceiving(false);
+        TextInput::SetHost(nullptr);
+    }
+    void Key(const SDL_Keycode sym, const Uint16 mod = 0, const Uint8 repeat = 0) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = sym;
+        key.key.keysym.mod = mod;
+        key.key.repeat = repeat;
+        m_Pump.Handle(key);
+    }
+    std::shared_ptr<RecordingTextInputHost> m_Host = std::make_shared<RecordingTextInputHost>();
+    SdlEventPump m_Pump{1080, 1920};
+};
+
+TEST_F(SdlTextEventsTest, TextCompositionEditingKeysAndPasteReachTheFocusedField) {
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "\xC3\xA9t\xC3\xA9");
+    m_Pump.Handle(text);
+    SDL_Event edit{};
+    edit.type = SDL_TEXTEDITING;
+    std::snprintf(edit.edit.text, sizeof edit.edit.text, "%s", "ka");
+    edit.edit.start = 2;
+    m_Pump.Handle(edit);
+    Key(SDLK_BACKSPACE);
+    Key(SDLK_BACKSPACE, 0, 1); // held: repeats
+    Key(SDLK_v, KMOD_LCTRL);
+    Key(SDLK_v); // a plain v is text, sent as such by SDL_TEXTINPUT
+
+    const std::vector<TextInputEvent> events = TextInput::TakeEvents();
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].text, "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(events[1].kind, TextInputEvent::Kind::Compose);
+    EXPECT_EQ(events[1].cursor, 2);
+    EXPECT_EQ(events[2].key, TextEditKey::Backspace);
+    EXPECT_EQ(events[3].key, TextEditKey::Backspace);
+    EXPECT_EQ(events[4].kind, TextInputEvent::Kind::Paste);
+    EXPECT_EQ(events[4].text, "pasted");
+}
+
+TEST_F(SdlTextEventsTest, WithoutAFocusedFieldNothingIsKept) {
+    TextInput::SetReceiving(false);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "x");
+    m_Pump.Handle(text);
+    Key(SDLK_BACKSPACE);
+    EXPECT_TRUE(TextInput::TakeEvents().empty());
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST_F(ScoreTest, WritingTheSameScoreAgainWritesNothingAndRaisesNoEvent) {
     EXPECT_TRUE(m_Heard.empty());
 }
 
-TEST_F(ScoreTest, ANewMatchStartsAtZeroAndLeavesTheLastStoredScoreUntilTheFirstMerge) {
+TEST_F(ScoreTest, ANewMatchStartsAtZeroAndSoDoesTheStoredScoreTheHudShows) {
     m_Score.Init(nullptr, nullptr, {});
     m_Score.SetScore(42);
     m_Score.Destroy();
@@ -52,7 +52,7 @@ TEST_F(ScoreTest, ANewMatchStartsAtZeroAndLeavesTheLastStoredScoreUntilTheFirstM
     ScoreManager next;
     next.Init(nullptr, nullptr, {});
     EXPECT_EQ(next.Score(), 0);
-    EXPECT_EQ(GameDataManager::Instance().score.Value(), 42);
+    EXPECT_EQ(GameDataManager::Instance().score.Value(), 0);
     next.SetScore(next.Score() + 1);
     EXPECT_EQ(GameDataManager::Instance().score.Value(), 1);
 }

@@ -171,12 +171,18 @@ TEST_F(GoodsAnswerTest, EachNewlyClaimableGoodsIsAnnouncedOnceAcrossAnswersAndLa
     EXPECT_EQ(requests[0].type, PopType::WithdrawTipPopUpView);
     EXPECT_EQ(AnnouncedName(requests[0]), "R$1") << "the first enabled goods in list order";
     EXPECT_TRUE(PopArgAction(requests[0].args, 1)) << "with its OK action";
-    EXPECT_EQ(Prefs::Plain().GetInt("R$1", 0), 1);
+    EXPECT_EQ(Prefs::Plain().GetInt("R$1", 0), 0) << "the notice marks the goods when it opens, not the request";
     ASSERT_TRUE(Manager().M_WithDrawalData().has_value());
 
     Manager().OnqueryGoodsFinsh(answer);
     ASSERT_EQ(requests.size(), 2U);
-    EXPECT_EQ(AnnouncedName(requests[1]), "R$5") << "the second one on a later answer";
+    EXPECT_EQ(AnnouncedName(requests[1]), "R$1") << "a notice that never opened is asked for again";
+    Prefs::Plain().SetInt("R$1", 1); // as the notice does once it is on screen
+
+    Manager().OnqueryGoodsFinsh(answer);
+    ASSERT_EQ(requests.size(), 3U);
+    EXPECT_EQ(AnnouncedName(requests[2]), "R$5") << "the second one on a later answer";
+    Prefs::Plain().SetInt("R$5", 1);
 
     requests.clear();
     Manager().OnqueryGoodsFinsh(answer);

@@ -27,7 +27,6 @@ constexpr const char* kSendSignature = "(Ljava/lang/String;Ljava/lang/String;Lja
 class JniMessageEntryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LUMORA_NEEDS_JVM();
         ASSERT_NE(TestJvm::Env(), nullptr);
         NativeMessageQueue::Reset();
         NativeMessageQueue::SetReceiver(kReceiver, [this](const std::string& method, const std::string& text) {

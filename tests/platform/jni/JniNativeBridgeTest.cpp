@@ -21,7 +21,6 @@ using test::TestJvm;
 class JniNativeBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LUMORA_NEEDS_JVM();
         ASSERT_NE(TestJvm::Env(), nullptr);
         static_cast<void>(TestJvm::TakeJavaCalls());
     }

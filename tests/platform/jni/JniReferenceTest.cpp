@@ -19,7 +19,6 @@ using test::TestJvm;
 constexpr int kRounds = 100'000;
 
 TEST(JniReferenceTest, AHundredThousandCallsAndMessagesLeaveNoReference) {
-    LUMORA_NEEDS_JVM();
     ASSERT_NE(TestJvm::Env(), nullptr);
     NativeMessageQueue::Reset();
     std::size_t heard = 0;

@@ -14,6 +14,13 @@
 #include "platform/jni/JniStrings.h"
 #include "platform/jni/JniThread.h"
 
+#if defined(LUMORA_JVM_UNDER_SANITIZER)
+// The JVM takes SIGSEGV on purpose (null checks, safepoints) and installs its
+// own handler, so AddressSanitizer must leave that signal alone; LeakSanitizer
+// cannot stop the JVM's threads to scan them at exit.
+extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0"; }
+#endif
+
 namespace lumora::test {
 namespace {
 

@@ -29,12 +29,4 @@ public:
     [[nodiscard]] static Roots CountRoots();
 };
 
-// Skips the calling test where a JVM cannot share the process.
-#if defined(LUMORA_JVM_UNDER_SANITIZER)
-#define LUMORA_NEEDS_JVM() \
-    GTEST_SKIP() << "the JVM's own signal handling (SIGSEGV for null checks) cannot run under AddressSanitizer"
-#else
-#define LUMORA_NEEDS_JVM() static_cast<void>(0)
-#endif
-
 } // namespace lumora::test

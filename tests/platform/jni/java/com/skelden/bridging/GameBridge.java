@@ -1,8 +1,7 @@
 package com.skelden.bridging;
 
 import com.lumora.bridge.NativeMessages;
-import java.util.ArrayList;
-import java.util.List;
+import java.util.ArrayDeque;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 
@@ -13,7 +12,9 @@ import java.util.concurrent.Executors;
  * smaller SDK.
  */
 public final class GameBridge {
-    private static final List<String> CALLS = new ArrayList<>();
+    /** The newest calls; a long run (a benchmark) keeps no more than these. */
+    private static final int KEPT_CALLS = 10_000;
+    private static final ArrayDeque<String> CALLS = new ArrayDeque<>();
     private static final ExecutorService ANSWERS = Executors.newSingleThreadExecutor(task -> {
         Thread thread = new Thread(task, "test answers");
         thread.setDaemon(true);
@@ -52,7 +53,10 @@ public final class GameBridge {
         ANSWERS.execute(() -> NativeMessages.send("VelquinAdverManager", "toast", message));
     }
 
-    static synchronized void record(String call) { CALLS.add(call); }
+    static synchronized void record(String call) {
+        if (CALLS.size() == KEPT_CALLS) CALLS.removeFirst();
+        CALLS.addLast(call);
+    }
 
     static synchronized String takeCalls() {
         String joined = String.join("\n", CALLS);
