@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <any>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@
 #include "game/scenes/GameStart.h"
 #include "game/scenes/MatchScene.h"
 #include "game/sdk/NativeBridgeHost.h"
+#include "game/popups/core/PopupRecords.h"
+#include "game/popups/slot/LuckTimePopUP.h"
+#include "game/userinfo/UnlockFruitMgr.h"
+#include "game/userinfo/UserInfoManager.h"
 
 namespace lumora {
 namespace {
@@ -99,8 +104,10 @@ double Timed(Step&& step) {
     return Milliseconds(Clock::now() - start);
 }
 
-void OpenPopup(benchmark::State& state, const PopType kind, const PopArgs& args) {
+// prepare runs once the match is up and answers the popup's arguments.
+void OpenPopupWith(benchmark::State& state, const PopType kind, const std::function<PopArgs()>& prepare) {
     PopupMatch match(state.range(0) != 0);
+    const PopArgs args = prepare();
     std::vector<double> opening;
     std::vector<double> baseline;
     for (auto _ : state) {
@@ -125,6 +132,15 @@ void OpenPopup(benchmark::State& state, const PopType kind, const PopArgs& args)
     state.counters["empty_frame_median_ms"] = Median(baseline);
 }
 
+// prepare (when given) runs once the match is up, before the popup opens.
+void OpenPopup(benchmark::State& state, const PopType kind, const PopArgs& args,
+               const std::function<void()>& prepare = {}) {
+    OpenPopupWith(state, kind, [&] {
+        if (prepare) prepare();
+        return args;
+    });
+}
+
 void BM_OpenGameOverPopUp(benchmark::State& state) {
     OpenPopup(state, PopType::GameOverPopUp, {std::any(PopAction([] {}))});
 }
@@ -133,6 +149,42 @@ void BM_OpenStarReviewPopup(benchmark::State& state) { OpenPopup(state, PopType:
 void BM_OpenExitSure(benchmark::State& state) { OpenPopup(state, PopType::ExitSure, {}); }
 void BM_OpenDevPanel_AdLoading(benchmark::State& state) { OpenPopup(state, PopType::DevPanel_AdLoading, {}); }
 void BM_OpenDevPanel_AdNative(benchmark::State& state) { OpenPopup(state, PopType::DevPanel_AdNative, {}); }
+
+// A goods answer of `goods` coin goods and a PIX channel whose form has
+// `rows` rows (every third a key-type choice).
+std::string GoodsAnswer(const int goods, const int rows) {
+    std::string json = R"({"coin":250000,"durian":3,"active_days":4,"coin2currency":"R$25","cash":"25","symbol":"R$","goods":[)";
+    for (int i = 0; i < goods; ++i) {
+        if (i > 0) json += ",";
+        json += R"({"id":)" + std::to_string(i + 1) + R"(,"name":"R$)" + std::to_string(i + 1) +
+                R"(","enable":1,"coin":)" + std::to_string(10000 * (i + 1)) + R"(,"active_days":)" + std::to_string(i % 5) +
+                R"(,"category":")" + (i % 7 == 6 ? "draw_gift_card" : "draw_cash") + R"(","countdown":0,"pay_cash":"1"})";
+    }
+    json += R"(],"factories":{"list":[{"name":"PIX","min_draw_cash":"0","extra_line":[)";
+    for (int i = 0; i < rows; ++i) {
+        if (i > 0) json += ",";
+        const std::string field = "f" + std::to_string(i);
+        json += i % 3 == 0 ? R"({"title":"Key","list":[{"field":")" + field + R"(_type","type":"select","select":{"cpf":"CPF","phone":"Phone","email":"E-mail"},"remember":"cpf"},{"field":")" + field + R"(","type":"text","edit_hint":"Your key"}]})"
+                           : R"({"title":"Field","list":[{"field":")" + field + R"(","type":"text","edit_hint":"Type here"}]})";
+    }
+    json += R"(]}]},"pix_purse":{"on":1,"min_draw_cash":"10","purse_cash":"1","progress":"0.1","currency":"R$"}})";
+    return json;
+}
+
+void BM_OpenWithdrawalMain50Goods(benchmark::State& state) {
+    OpenPopupWith(state, PopType::WithdrawalMain, [] {
+        UserInfoManager::Instance().OnqueryGoodsFinsh(GoodsAnswer(50, 6));
+        return PopArgs{};
+    });
+}
+
+void BM_OpenWithdrawalPhone6Rows(benchmark::State& state) {
+    OpenPopupWith(state, PopType::WithdrawalPhone, [] {
+        UserInfoManager::Instance().OnqueryGoodsFinsh(GoodsAnswer(3, 6));
+        const auto goods = std::make_shared<WithDrawalGoodsData>(UserInfoManager::Instance().M_WithDrawalData()->goods[0]);
+        return PopArgs{std::any(goods)};
+    });
+}
 
 void BM_EmptyMatchFrame(benchmark::State& state) {
     PopupMatch match(state.range(0) != 0);
@@ -145,6 +197,47 @@ void BM_EmptyMatchFrame(benchmark::State& state) {
     state.counters["frame_median_ms"] = Median(frames);
 }
 
+void BM_OpenUnlockFruitPopUP(benchmark::State& state) {
+    auto data = std::make_shared<UnluckFruit_VideoPopUpShowData>();
+    data->fruitType = Six_6;
+    data->video_position = UnlockFruitMgr::kUnlockPosition;
+    OpenPopup(state, PopType::UnlockFruitPopUP, {std::any(data)}, [] {
+        UnlockFruitMgr::Instance().curUnlockType = Six_6;
+        GameDataManager::Instance().OnlineEarningSwitch.SetValue(true);
+    });
+}
+void BM_OpenSlotGuidePopUp(benchmark::State& state) {
+    OpenPopup(state, PopType::SlotGuidePopUp, {}, [] { GameDataManager::Instance().OnlineEarningSwitch.SetValue(true); });
+}
+void BM_OpenSlotAdPopUp(benchmark::State& state) {
+    OpenPopup(state, PopType::SlotAdPopUp, {std::any(PopAction([] {})), std::any(PopAction([] {}))});
+}
+void BM_OpenPushResult(benchmark::State& state) { OpenPopup(state, PopType::PushResult, {}); }
+
+// The frame with the slot machine's three reels spinning (no answer comes
+// without an SDK), against the empty match frame measured before it opened.
+void BM_SpinningSlotFrame(benchmark::State& state) {
+    PopupMatch match(state.range(0) != 0);
+    constexpr int kBaselineFrames = 100;
+    std::vector<double> baseline;
+    for (int i = 0; i < kBaselineFrames; ++i) baseline.push_back(Timed([&] { match.Frame(); }));
+    PopManager::Instance().ShowLuckTimePopUP(PushSlotType::slots);
+    for (int i = 0; i < 90; ++i) match.Frame(); // every reel started and up to speed
+    std::vector<double> spinning;
+    for (auto _ : state) {
+        const double ms = Timed([&] { match.Frame(); });
+        state.SetIterationTime(ms / 1000.0);
+        spinning.push_back(ms);
+    }
+    if (LuckTimePopUP::Instance() == nullptr) state.SkipWithError("the slot machine was not spinning");
+    const double base = Median(baseline);
+    const double spin = Median(spinning);
+    state.counters["empty_frame_median_ms"] = base;
+    state.counters["spinning_frame_median_ms"] = spin;
+    state.counters["added_ms"] = spin - base;
+    state.counters["ratio"] = base > 0.0 ? spin / base : 0.0;
+}
+
 } // namespace
 
 BENCHMARK(BM_EmptyMatchFrame)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
@@ -153,6 +246,14 @@ BENCHMARK(BM_OpenSettingPopUPView)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualT
 BENCHMARK(BM_OpenStarReviewPopup)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenExitSure)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDevPanel_AdLoading)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenUnlockFruitPopUP)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSlotGuidePopUp)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSlotAdPopUp)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPushResult)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+// 90 + 300 frames: the machine's ten-second answer guard is not reached.
+BENCHMARK(BM_SpinningSlotFrame)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWithdrawalMain50Goods)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWithdrawalPhone6Rows)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDevPanel_AdNative)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 } // namespace lumora

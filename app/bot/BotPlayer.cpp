@@ -24,8 +24,10 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // A popup the bot finds no button on is written down once it has waited this long.
 constexpr double kStuckSeconds = 20.0;
 // Buttons that end a popup the bot has no particular plan for, most wanted first.
-constexpr std::array<const char*, 7> kEndingButtons{"m_CliamButton", "OkButton",          "btnOK",  "m_CloseButton",
-                                                    "m_CloseGameButton", "m_startBtn", "btnClose"};
+// The slot's invitations are taken (their one way on is the spin).
+constexpr std::array<const char*, 9> kEndingButtons{"m_CliamButton", "OkButton",   "btnOK",        "m_SlotButton",
+                                                    "m_OkButton",    "m_CloseButton", "m_CloseGameButton",
+                                                    "m_startBtn",    "btnClose"};
 
 const char* UnitName(const desktop::AdvertUnit unit) {
     switch (unit) {

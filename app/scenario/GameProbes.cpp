@@ -157,6 +157,16 @@ void RegisterGameProbes(ScenarioRunner& runner) {
         PopManager::Instance().Show(*kind, {});
         return true;
     });
+    // A kind opened with three empty actions (the exchange's action popups).
+    runner.AddCall("ShowPopupWithActions", [](const nlohmann::json& args, std::string& error) {
+        const auto kind = args.size() == 1 && args[0].is_string() ? ParsePopType(args[0].get<std::string>()) : std::nullopt;
+        if (!kind) {
+            error = "ShowPopupWithActions needs one popup kind name";
+            return false;
+        }
+        PopManager::Instance().Show(*kind, {std::any{}, std::any{}, std::any{}});
+        return true;
+    });
     // The two dialogs the popup manager does not open: the advert flow's
     // message box (a localisation key, then whether it has one button) and
     // the follow-us dialog.

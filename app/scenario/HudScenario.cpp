@@ -62,9 +62,28 @@ const char* StateName(const ChestState state) {
     return "paused";
 }
 
+// The slot video button (SlotAdButton), or null while it is not on screen.
+json SlotAdValue(const MainUIManager& hud) {
+    Object* button = hud.GetObject().FindDescendant("SlotAdButton");
+    if (button == nullptr || !button->ActiveInHierarchy()) return nullptr;
+    const Button* clickable = button->GetComponent<Button>();
+    Object* label = button->FindDescendant("label");
+    Object* bubble = button->FindDescendant("bubble");
+    const Text* text = label != nullptr ? label->GetComponent<Text>() : nullptr;
+    return {{"label", text != nullptr ? json(text->GetText()) : json()},
+            {"clickable", clickable != nullptr && clickable->Interactable()},
+            {"bubble", bubble != nullptr && bubble->ActiveInHierarchy()}};
+}
+
+Button* SlotAdButton(const MainUIManager& hud) {
+    Object* button = hud.GetObject().FindDescendant("SlotAdButton");
+    return button != nullptr ? button->GetComponent<Button>() : nullptr;
+}
+
 json HudValue(const MainUIManager& hud) {
     const Button* chest = hud.m_chestButton.Get();
     return {
+        {"slot_ad", SlotAdValue(hud)},
         {"score", LabelOf(hud.scoreText)},
         {"durians", LabelOf(hud.maxFruitNumberText)},
         {"cash", LabelOf(MoneyLabel(hud, &GetMoneyButtonContrl::PRNumber))},
@@ -98,7 +117,7 @@ void RegisterHudScenario(ScenarioRunner& runner) {
         value = HudValue(*hud);
         return true;
     });
-    runner.AddAction("hud_button", LineFields{{StringField("name", true, {"settings", "cash_out", "chest"})}, {}},
+    runner.AddAction("hud_button", LineFields{{StringField("name", true, {"settings", "cash_out", "chest", "slot_ad"})}, {}},
                      [](const ScenarioLine& line, std::string& error) {
         MainUIManager* hud = MainUIManager::Current();
         if (hud == nullptr) {
@@ -106,8 +125,9 @@ void RegisterHudScenario(ScenarioRunner& runner) {
             return false;
         }
         const std::string name = line.body["name"].get<std::string>();
-        Button* button = name == "settings" ? hud->settingBtn.Get()
+        Button* button = name == "settings"   ? hud->settingBtn.Get()
                          : name == "cash_out" ? hud->getMoneyBtn.Get()
+                         : name == "slot_ad"  ? SlotAdButton(*hud)
                                               : hud->m_chestButton.Get();
         if (button == nullptr || !button->GetObject().ActiveInHierarchy()) {
             error = "the HUD's " + name + " button is not on screen";

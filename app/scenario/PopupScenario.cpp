@@ -13,6 +13,8 @@
 #include "game/data/DataBool.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/PopUp.h"
+#include "game/popups/slot/LuckTimeItem.h"
+#include "game/popups/slot/LuckTimePopUP.h"
 
 namespace lumora::app {
 
@@ -58,6 +60,23 @@ void RegisterPopupScenario(ScenarioRunner& runner) {
             for (const std::string& name : manager->PopNames()) value["open"].push_back(name);
             for (const auto& [kind, entry] : manager->WaitPop()) {
                 value["parked"].push_back({{"kind", PopTypeName(kind)}, {"blocker", PopTypeName(entry.popType)}});
+            }
+        }
+        return true;
+    });
+    // The slot machine's reels (null while it is not open): strip position, speed, settled, smeared.
+    runner.AddProbe("slot", [](const nlohmann::json&, nlohmann::json& value, std::string&) {
+        const LuckTimePopUP* machine = LuckTimePopUP::Instance();
+        if (machine == nullptr || machine->IsDestroyed()) {
+            value = nullptr;
+            return true;
+        }
+        value = {{"reels", nlohmann::json::array()},
+                 {"answer", LuckTimePopUP::m_jsonData ? nlohmann::json(LuckTimePopUP::m_jsonData->reward) : nlohmann::json()}};
+        for (const Ref<LuckTimeItem>& reel : machine->luckTimeItems) {
+            if (const LuckTimeItem* item = reel.Get()) {
+                value["reels"].push_back({{"y", item->StripY()}, {"speed", item->Speed()}, {"stopped", item->m_stop},
+                                          {"blurred", item->Blurred()}});
             }
         }
         return true;

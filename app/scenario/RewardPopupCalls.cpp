@@ -7,6 +7,7 @@
 #include "app/scenario/ScenarioRunner.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/PopupRecords.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "game/server/RewardRecords.h"
 #include "game/server/ServerAnswer.h"
 
@@ -48,6 +49,14 @@ bool ReadVideoArgs(const nlohmann::json& args, VideoPopUpShowData& data, std::st
     return true;
 }
 
+// ShowUnlockFruitPopUP: [a fruit size name].
+std::optional<FruitSeriesType> ReadUnlockArgs(const nlohmann::json& args, std::string& error) {
+    const std::optional<FruitSeriesType> kind =
+        args.size() == 1 && args[0].is_string() ? ParseFruitSeriesType(args[0].get<std::string>()) : std::nullopt;
+    if (!kind) error = "ShowUnlockFruitPopUP needs one fruit size name such as \"Six_6\"";
+    return kind;
+}
+
 bool ReadSuccessArgs(const nlohmann::json& args, PremData& answer, std::string& error) {
     if (args.size() != 1) {
         error = "ShowPremPopUPSuccess needs one reward answer";
@@ -86,6 +95,20 @@ void RegisterRewardPopupCalls(ScenarioRunner& runner) {
             PremData answer;
             return ReadSuccessArgs(args, answer, error);
         });
+    // The new-fruit dialog as the unlock manager opens it (no report is sent).
+    runner.AddCall(
+        "ShowUnlockFruitPopUP",
+        [](const nlohmann::json& args, std::string& error) {
+            const std::optional<FruitSeriesType> kind = ReadUnlockArgs(args, error);
+            if (!kind) return false;
+            UnlockFruitMgr::Instance().curUnlockType = *kind;
+            auto data = std::make_shared<UnluckFruit_VideoPopUpShowData>();
+            data->fruitType = *kind;
+            data->video_position = UnlockFruitMgr::kUnlockPosition;
+            PopManager::Instance().Show(PopType::UnlockFruitPopUP, {std::any(data)});
+            return true;
+        },
+        [](const nlohmann::json& args, std::string& error) { return ReadUnlockArgs(args, error).has_value(); });
 }
 
 } // namespace lumora::app

@@ -185,7 +185,7 @@ nlohmann::json RewardServer::Snapshot() const {
                                 {"reward_ad", account.rewardAd},
                                 {"purse_cash", FormatMoney(account.purseMills, static_cast<int>(m_Impl->settings.decimals))},
                                 {"double_spent_today", account.doubleSpent},
-                                {"orders", MaskedOrders(*m_Impl->db)}};
+                                {"orders", MaskedOrders(context)}};
         // Looking changes nothing, not even a first account.
         m_Impl->db->Rollback();
         return snapshot;

@@ -201,6 +201,8 @@ ServerSettings ReadServerSettings(const nlohmann::json& json, std::vector<std::s
     r.Money("slot_withdraw_cash", s.slotWithdrawMills);
     r.Int("withdraw_return_coin", s.withdrawReturnCoin, 0, kInt32Max);
     r.Text("withdraw_status", s.withdrawStatus);
+    r.Text("withdraw_pending_status", s.withdrawPendingStatus);
+    r.Int("withdraw_paid_after", s.withdrawPaidAfter, 0, kInt32Max);
     r.Int("pix_purse_on", s.pixPurseOn, 0, 1);
     r.Money("pix_purse_min_cash", s.pixPurseMinMills);
     r.Money("pix_channel_min_cash", s.pixChannelMinMills);

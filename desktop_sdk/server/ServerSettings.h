@@ -28,7 +28,9 @@
 // | slot_amounts            | object   | winnings: rwd_seven 5000 coins, rwd_coin 500 coins, rwd_durian 1 durian |
 // | slot_withdraw_cash      | "0.10"   | cash won by rwd_withdraw |
 // | withdraw_return_coin    | 500      | coins a withdrawal returns as a rebate (0: none) |
-// | withdraw_status         | "Success"| history status text of a payout |
+// | withdraw_status         | "Success"| history status text of a paid payout |
+// | withdraw_pending_status | "Pending"| its status until it is paid |
+// | withdraw_paid_after     | 0        | seconds after the order until it is paid |
 // | pix_purse_on            | 1        | the PIX purse is offered |
 // | pix_purse_min_cash      | "5.00"   | purse balance needed to take it out |
 // | pix_channel_min_cash    | "0"      | smallest goods cash the PIX channel pays |
@@ -101,6 +103,8 @@ struct ServerSettings {
     std::int64_t slotWithdrawMills = 100;
     std::int64_t withdrawReturnCoin = 500;
     std::string withdrawStatus = "Success";
+    std::string withdrawPendingStatus = "Pending";
+    std::int64_t withdrawPaidAfter = 0;
     std::int64_t pixPurseOn = 1;
     std::int64_t pixPurseMinMills = 5000;
     std::int64_t pixChannelMinMills = 0;

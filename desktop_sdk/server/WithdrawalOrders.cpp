@@ -131,8 +131,15 @@ Reply PayOut(const RequestContext& context, Account& account, const GoodsSpec& g
     return Accepted(id, "Your withdrawal of " + Cash(context, goods.payMills) + " is on its way.", rebate);
 }
 
-Reply DepositToPurse(const RequestContext& context, Account& account, const GoodsSpec& goods) {
+Reply DepositToPurse(const RequestContext& context, Account& account, const GoodsSpec& goods, const std::string& extra) {
     if (IsGiftCard(goods)) return Refused("Gift cards cannot go into the PIX purse.");
+    // A deposit from the payout form carries its PIX key: the take-out from the
+    // withdrawal screen, which has no form, pays to it.
+    FormCheck form;
+    if (!extra.empty()) {
+        form = CheckForm(context, kChannelPix, extra);
+        if (!form.problem.empty()) return Refused(form.problem);
+    }
     if (const std::string problem = ClaimProblem(context, goods, account); !problem.empty()) return Refused(problem);
     if (account.purseMills + goods.payMills > kMaxMills) return Refused("Your PIX purse is full: take it out first.");
     account.coin -= goods.coin;
@@ -140,6 +147,7 @@ Reply DepositToPurse(const RequestContext& context, Account& account, const Good
     RecordClaim(context, goods);
     const std::string id =
         Insert(context, account, {&goods, "draw2purse", kChannelPix, goods.payMills, "Deposited", "", ""});
+    if (!extra.empty()) RememberForm(context, kChannelPix, form);
     SaveAccount(context, account);
     return Accepted(id, Cash(context, goods.payMills) + " went into your PIX purse.", 0);
 }
@@ -179,9 +187,14 @@ Reply Withdraw(const RequestContext& context, RequestArgs& args) {
     if (category == "withdraw") return PayOut(context, account, *goods, factory, drawAccount, extra);
     if (category == "draw2purse") {
         if (factory != kChannelPix) return Refused("This payout channel is not offered.");
-        return DepositToPurse(context, account, *goods);
+        return DepositToPurse(context, account, *goods, extra);
     }
     return Refused("This kind of withdrawal is not offered.");
+}
+
+// A payout reads as pending until its settable time has passed, then as paid.
+std::string ShownStatus(const RequestContext& context, const std::int64_t placedAt, const std::string& stored) {
+    return context.now < placedAt + context.settings.withdrawPaidAfter ? context.settings.withdrawPendingStatus : stored;
 }
 
 Reply WithdrawHistory(const RequestContext& context) {
@@ -189,13 +202,15 @@ Reply WithdrawHistory(const RequestContext& context) {
     Statement select = context.db.Query("SELECT time_stamp, amount_mills, status FROM orders ORDER BY seq DESC");
     nlohmann::json list = nlohmann::json::array();
     while (select.Step()) {
-        list.push_back({{"time_stamp", select.Int(0)}, {"amount", Cash(context, select.Int(1))}, {"status", select.Text(2)}});
+        list.push_back({{"time_stamp", select.Int(0)},
+                        {"amount", Cash(context, select.Int(1))},
+                        {"status", ShownStatus(context, select.Int(0), select.Text(2))}});
     }
     return {{{"list", list}}};
 }
 
-nlohmann::json MaskedOrders(ServerDatabase& db) {
-    Statement select = db.Query(
+nlohmann::json MaskedOrders(const RequestContext& context) {
+    Statement select = context.db.Query(
         "SELECT order_id, goods_id, category, factory, amount_mills, time_stamp, status, draw_account, extra"
         " FROM orders ORDER BY seq");
     nlohmann::json orders = nlohmann::json::array();
@@ -207,7 +222,7 @@ nlohmann::json MaskedOrders(ServerDatabase& db) {
                           {"factory", select.Text(3)},
                           {"amount_mills", select.Int(4)},
                           {"time_stamp", select.Int(5)},
-                          {"status", select.Text(6)},
+                          {"status", ShownStatus(context, select.Int(5), select.Text(6))},
                           {"draw_account", MaskAccount(select.Text(7))},
                           {"extra", MaskForm(nlohmann::json::parse(extra.empty() ? "{}" : extra, nullptr, false))}});
     }

@@ -18,6 +18,6 @@ inline constexpr int kOrderAccepted = 1;
 // queryWithdrawList: the orders, newest first.
 [[nodiscard]] Reply WithdrawHistory(const RequestContext& context);
 // Every order with its account fields masked, oldest first.
-[[nodiscard]] nlohmann::json MaskedOrders(ServerDatabase& db);
+[[nodiscard]] nlohmann::json MaskedOrders(const RequestContext& context);
 
 } // namespace lumora::desktop

@@ -20,6 +20,8 @@
 #include "game/fruit/board/ScoreManager.h"
 #include "game/fruit/special/SpecialFruitManager.h"
 #include "game/popups/core/PopFlags.h"
+#include "game/popups/core/PopManager.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/ui/MainUIManager.h"
 
@@ -29,6 +31,7 @@ struct FruitManager::HookTokens {
     Event<>::Token scale = 0;
     Event<bool>::Token pop = 0;
     Event<int>::Token slotProgress = 0;
+    Event<int>::Token slotProgressMax = 0;
     Event<int>::Token clickNoThanks = 0;
     Event<int>::Token loadFinish = 0;
     Event<bool>::Token withdrawalMainPop = 0;
@@ -53,6 +56,8 @@ void FruitManager::Init(Object* worldTrans, Object* /*uiTrans*/, const ManagerLi
     TakeCollaborators(manager);
     StartSpawnWait();
     SubscribeHooks();
+    // The unlock manager sits below the match and pauses it through this hook.
+    UnlockFruitMgr::Instance().pauseMatch = [this] { StopAll(); };
     FindHudAnchors();
     if (FirstPrefabricatedFruitGuide()) {
         if (Resources::HasTemplate(LumoraConfig::GUIDE_FRUIT_PREFAB_PATH)) {
@@ -145,6 +150,10 @@ void FruitManager::SubscribeHooks() {
     m_Hooks->pop = PopFlags::Pop().OnValueChanged.Subscribe([this](const bool v) { PopOnValueChanged(v); });
     m_Hooks->slotProgress =
         data.slotProgressCumulative.OnValueChanged.Subscribe([this](const int v) { SlotProgressOnValueChanged(v); });
+    // A new target that the bar already reaches (a spin's user record) offers the slot too, so the
+    // gauge never stands above its target without the invitation.
+    m_Hooks->slotProgressMax = data.slotProgressMax.OnValueChanged.Subscribe(
+        [this](int) { SlotProgressOnValueChanged(GameDataManager::Instance().slotProgressCumulative.Value()); });
     m_Hooks->clickNoThanks =
         data.clickNoThanksTime.OnValueChanged.Subscribe([this](const int v) { ClickNoThanksTimeOnValueChanged(v); });
     m_Hooks->loadFinish = data.loadFinish.OnValueChanged.Subscribe([this](const int v) { LoadFinshOnChanged(v); });
@@ -160,6 +169,7 @@ void FruitManager::UnsubscribeHooks() {
     if (GameDataManager* data = PersistentSingleton<GameDataManager>::Existing()) {
         data->ScaleChanged.Unsubscribe(m_Hooks->scale);
         data->slotProgressCumulative.OnValueChanged.Unsubscribe(m_Hooks->slotProgress);
+        data->slotProgressMax.OnValueChanged.Unsubscribe(m_Hooks->slotProgressMax);
         data->clickNoThanksTime.OnValueChanged.Unsubscribe(m_Hooks->clickNoThanks);
         data->loadFinish.OnValueChanged.Unsubscribe(m_Hooks->loadFinish);
     }
@@ -268,11 +278,7 @@ void FruitManager::SlotProgressOnValueChanged(const int value) {
     const GameDataManager& data = GameDataManager::Instance();
     if (data.loadFinish.Value() != 1) return;
     const int max = data.slotProgressMax.Value();
-    if (max > 0 && value >= max) {
-        // The lucky-slot invitation popup opens here.
-        Log::Info("FruitManager:slotProgressCumulative " + std::to_string(value) + " >= slotProgressMax " +
-                  std::to_string(max));
-    }
+    if (max > 0 && value >= max) PopManager::Instance().Show(PopType::SlotGuidePopUp, {});
 }
 
 // ---- removal and the end of the match ------------------------------------------
@@ -297,9 +303,11 @@ void FruitManager::OnGameOver() {
     // The merge interstitial starts afresh in the next match.
     PacingMarks::ResetForNewMatch();
     StopAll();
+    UnlockFruitMgr::Instance().Clear();
 }
 
 void FruitManager::Destroy() {
+    UnlockFruitMgr::Instance().pauseMatch = nullptr;
     if (Object* spawn = m_SpawnFruitPosTrans.Get()) {
         for (std::size_t i = spawn->ChildCount(); i > 0; --i) Object::Destroy(spawn->Child(i - 1));
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "engine/core/Object.h"
 #include "engine/core/SaturatingAdd.h"
 #include "engine/core/Services.h"
@@ -167,6 +168,7 @@ bool FruitManager::MergePair(const FruitList& fruits, const std::size_t j, const
         return false;
     }
     const auto newType = static_cast<FruitSeriesType>(oldType + 1);
+    UnlockFruitMgr::Instance().StartCountDownWhileCompound(newType);
     const Vec3 posA = a.GetObject().Position();
     const Vec3 posB = b.GetObject().Position();
     const Vec3 place = posA.y <= posB.y ? posA : posB;
@@ -292,6 +294,7 @@ void FruitManager::BigFly(Fruit* fruit) {
         return;
     }
     StopAll();
+    Log::Error(std::string("bigFly——前是否解锁：") + TrueFalse(UnlockFruitMgr::Instance().IsNewPlayer()));
     const Ref<Fruit> flying(fruit);
     animator->Fly([this, flying] { ArriveBigFly(flying); }, durianPos);
 }
@@ -319,6 +322,7 @@ void FruitManager::ArriveBigFly(const Ref<Fruit>& fruit) {
         kind = "newer_durian";
     } else {
         Log::Info("FruitManager:不是新手引导合成的榴莲");
+        UnlockFruitMgr::Instance().UnlockFinalFruit_OnEndBigFly();
         kind = "boom_durian";
     }
     if (durianCount == 0) {

@@ -20,8 +20,9 @@
 #include "game/fruit/PacingMarks.h"
 #include "game/popups/core/PopFlags.h"
 #include "game/popups/core/PopManager.h"
-#include "game/popups/core/PopupRecords.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "game/sdk/VelquinUtils.h"
+#include "game/popups/core/PopupRecords.h"
 #include "game/ui/MainUIManager.h"
 
 namespace lumora {
@@ -55,9 +56,7 @@ struct DelayFlagGuard {
     ~DelayFlagGuard() { FruitManager::inDelayTime = false; }
 };
 
-// The unlock popup is not built yet: until it is, it is never open.
-// Still to be wired: UnlockFruitMgr::Instance().isOpendUi (fruit unlock progress)
-bool UnlockPopupOpen() { return false; }
+bool UnlockPopupOpen() { return UnlockFruitMgr::Instance().isOpendUi; }
 
 } // namespace
 

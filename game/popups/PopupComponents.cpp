@@ -7,6 +7,9 @@
 #include "game/popups/dev/DevPanel_AdLoading.h"
 #include "game/popups/dev/DevPanel_AdNative.h"
 #include "game/popups/dev/DevPanel_AdShow.h"
+#include "game/popups/exchange/ExChangeRule.h"
+#include "game/popups/exchange/ExchangePopups.h"
+#include "game/popups/exchange/ItemIcon.h"
 #include "game/popups/exit/ExitSure.h"
 #include "game/popups/gameover/GameOverPopUp.h"
 #include "game/popups/loading/LoadingPictures.h"
@@ -14,6 +17,13 @@
 #include "game/popups/review/StarReviewPopup.h"
 #include "game/popups/review/StarRowClip.h"
 #include "game/popups/settings/SettingPopUPView.h"
+#include "game/popups/slot/LuckTimeItem.h"
+#include "game/popups/slot/LuckTimePopUP.h"
+#include "game/popups/slot/PushResult.h"
+#include "game/popups/slot/SlotAdPopUp.h"
+#include "game/popups/slot/SlotGuidePopUp.h"
+#include "game/popups/slot/SlotPictures.h"
+#include "game/popups/unlock/UnlockFruitPopUP.h"
 #include "game/popups/video/RewardPictures.h"
 #include "game/popups/video/VideoPopUP.h"
 #include "game/popups/human/HumanMachineFailed.h"
@@ -41,6 +51,7 @@ void RegisterPopupComponents() {
     PopupPictures::Register();
     RewardPictures::Register();
     LoadingPictures::Register();
+    SlotPictures::Register();
     WithdrawalPictures::Register();
     const auto noProperties = [](auto&, const nlohmann::json&, const TemplateContext&) {};
     ComponentRegistry::Register<PopupView>("PopupView", noProperties);
@@ -63,7 +74,32 @@ void RegisterPopupComponents() {
         }
     });
     ComponentRegistry::Register<PopLoadingView>("PopLoadingView", noProperties);
+    ComponentRegistry::Register<UnlockFruitPopUP>(
+        "UnlockFruitPopUP", [](UnlockFruitPopUP& popup, const nlohmann::json& p, const TemplateContext&) {
+            popup.fruitSprites.clear();
+            if (const auto list = p.find("fruitSprites"); list != p.end() && list->is_array()) {
+                for (const auto& name : *list) {
+                    if (name.is_string()) popup.fruitSprites.push_back(name.get<std::string>());
+                }
+            }
+        });
     ComponentRegistry::Register<LuckTimeResult>("LuckTimeResult", noProperties);
+    ComponentRegistry::Register<LuckTimePopUP>("LuckTimePopUP", noProperties);
+    ComponentRegistry::Register<ExChangeRule>("ExChangeRule", noProperties);
+    ComponentRegistry::Register<ExChangeMain>("ExChangeMain", noProperties);
+    ComponentRegistry::Register<ExChangeVideo>("ExChangeVideo", noProperties);
+    ComponentRegistry::Register<ExChangeTag>("ExChangeTag", noProperties);
+    ComponentRegistry::Register<ExChangeStar>("ExChangeStar", noProperties);
+    ComponentRegistry::Register<ExChangevideoResult>("ExChangevideoResult", noProperties);
+    ComponentRegistry::Register<ItemIcon>("ItemIcon", noProperties);
+    ComponentRegistry::Register<SlotGuidePopUp>("SlotGuidePopUp", noProperties);
+    ComponentRegistry::Register<SlotAdPopUp>("SlotAdPopUp", noProperties);
+    ComponentRegistry::Register<PushResult>("PushResult", noProperties);
+    ComponentRegistry::Register<LuckTimeItem>("LuckTimeItem", [](LuckTimeItem& item, const nlohmann::json& p,
+                                                                const TemplateContext&) {
+        if (const auto v = p.find("path"); v != p.end() && v->is_string()) item.path = v->get<std::string>();
+        if (const auto v = p.find("blurPath"); v != p.end() && v->is_string()) item.blurPath = v->get<std::string>();
+    });
     ComponentRegistry::Register<PayTheod>("PayTheod", noProperties);
     ComponentRegistry::Register<WithdrawalMain>("WithdrawalMain", noProperties);
     ComponentRegistry::Register<WithdrawalTag>("WithdrawalTag", noProperties);
@@ -93,7 +129,14 @@ void RegisterPopupComponents() {
     DevPanel_AdNative::RegisterKind();
     StarReviewPopup::RegisterKind();
     SettingPopUPView::RegisterKind();
+    UnlockFruitPopUP::RegisterKind();
     LuckTimeResult::RegisterKind();
+    LuckTimePopUP::RegisterKind();
+    SlotGuidePopUp::RegisterKind();
+    SlotAdPopUp::RegisterKind();
+    PushResult::RegisterKind();
+    ExChangeRule::RegisterKind();
+    RegisterExchangePopupKinds();
     WithdrawalMain::RegisterKind();
     WithdrawalTag::RegisterKind();
     WithdrawTipPopUpView::RegisterKind();

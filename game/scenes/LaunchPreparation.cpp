@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/resources/Resources.h"
 #include "game/base/FruitTypes.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/board/BoardPictures.h"
@@ -32,6 +33,19 @@ std::vector<std::function<void()>>& LaunchPreparation::Steps() {
         }
         list.emplace_back([] { Take("Fruits/FragmentBadge"); });
         for (const std::string& name : BoardPictures::EffectNames()) list.emplace_back([name] { Take(name); });
+        // The cash-out screens' templates and pictures, so that opening them
+        // builds views only.
+        for (const char* path : {"PopUpWeb/Withdrawal/WithdrawalMain", "PopUpWeb/Withdrawal/CoinItem",
+                                 "PopUpWeb/Withdrawal/WithdrawalTag", "PopUpWeb/Withdrawal/WithdrawalPhone",
+                                 "PopUpWeb/Withdrawal/InputItem", "PopUpWeb/Withdrawal/InputDropdownItem",
+                                 "PopUpWeb/Withdrawal/WithdrawalSuccess", "PopUpWeb/Withdrawal/WithdrawalProgressCard"}) {
+            list.emplace_back([path] { static_cast<void>(Resources::HasTemplate(path)); });
+        }
+        for (const char* name : {"Goods/Tile", "Goods/TileBadge", "Withdrawal/GiftCard", "Withdrawal/Field",
+                                 "Withdrawal/FieldOn", "Withdrawal/Hand", "Withdrawal/PixOpen", "Withdrawal/PixClose",
+                                 "Withdrawal/History", "Withdrawal/Ok", "Withdrawal/No"}) {
+            list.emplace_back([name] { Take(name); });
+        }
         return list;
     }();
     return steps;

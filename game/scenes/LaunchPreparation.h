@@ -1,7 +1,8 @@
 #pragma once
 // Work done while the launch loads so that no frame of play waits for a
 // first use: the combo word display and every picture a match can show
-// (fruits, badge, effects, combo words and counts) are made before play.
+// (fruits, badge, effects, combo words and counts) are made before play, and
+// the cash-out screens' templates are read and their pictures made.
 // It runs one piece a frame under the loading popup, so the first frame is
 // not held up either, and finishes at once when loading ends early.
 #include <functional>

@@ -11,6 +11,9 @@
 #include "game/ui/NotifyMgr.h"
 #include "game/ui/OpenMoneyShowUI.h"
 #include "game/ui/PanelMask.h"
+#include "game/ui/SlotAdButtonContrl.h"
+#include "game/ui/StarMainUI.h"
+#include "game/ui/ExchangeMainUI.h"
 #include "game/ui/UIMgr.h"
 
 namespace lumora {
@@ -64,6 +67,9 @@ void RegisterMainUIComponents() {
     RegisterHudComponents();
     ComponentRegistry::Register<NotifyMgr>("NotifyMgr", ConfigureNotifyMgr);
     ComponentRegistry::Register<OpenMoneyShowUI>("OpenMoneyShowUI", noProperties);
+    ComponentRegistry::Register<SlotAdButtonContrl>("SlotAdButtonContrl", [](SlotAdButtonContrl&, const json&, const TemplateContext&) {});
+    ComponentRegistry::Register<ExchangeMainUI>("ExchangeMainUI", [](ExchangeMainUI&, const json&, const TemplateContext&) {});
+    ComponentRegistry::Register<StarMainUI>("StarMainUI", [](StarMainUI&, const json&, const TemplateContext&) {});
     ComponentRegistry::Register<UIMgr>("UIMgr", noProperties);
     ComponentRegistry::Register<PanelMask>("PanelMask", noProperties);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Timer.h"
 #include "game/base/NumberText.h"
 #include "game/popups/core/PopManager.h"
+#include "game/sdk/VelquinAdverManager.h"
 #include "game/server/RewardEventIds.h"
 #include "game/server/ServerAnswer.h"
 #include "game/userinfo/UserInfoManager.h"
@@ -57,7 +58,8 @@ void ServerRebackTool::HumanMachineVerification_Finish() {
 void ServerRebackTool::QuerySlots(const std::string& pushType) {
     const std::string answer = EncodeServerRecord(SimulatedSlots());
     Note("QuerySlots " + pushType + " " + answer);
-    // Still to be wired: the open slot popup's StopItemLuck(answer) (lucky slot)
+    // The open slot popup takes it as it takes the SDK's answer.
+    VelquinAdverManager::onslotsDataAction().Invoke(answer);
 }
 
 void ServerRebackTool::CoinReward(const std::string& eventId, const std::string& random, const double adValue,

@@ -16,6 +16,7 @@
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopManager.h"
 #include "game/popups/core/PopupRecords.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "game/sdk/VelquinAdverManager.h"
 #include "game/sdk/VelquinCurrentcyAdSingle.h"
 #include "game/server/GameInterfaceSceneConst.h"
@@ -300,10 +301,11 @@ void UserInfoManager::AddPrem(const std::string& json) {
             return;
         }
     }
-    // Still to be wired: the fruit-unlock manager's isOpendUi (fruit unlock progress); until then the open
-    // unlock popup stands for it.
-    if (PopManager::Instance().IsRegistered(PopType::UnlockFruitPopUP)) {
+    if (UnlockFruitMgr::Instance().isOpendUi) {
         Log::Error("如果是打开了解锁水果的界面， 强制不让出飞金币的。");
+        // No coins fly for the unlock report, but what the server credited for it shows:
+        // otherwise the balance stays behind the server's until some later refresh.
+        if (!IsErrorAnswer(json)) UpdataUserInfo(GameInterfaceSceneConst::interfaceSceneQueryUserInfoCoinRewardFinish);
         return;
     }
     if (VideoPopupOpen()) boxTimeType = EuBoxTimeType::normal;

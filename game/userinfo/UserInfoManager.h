@@ -84,7 +84,7 @@ public:
     [[nodiscard]] const std::optional<PremData>& JsonData() const { return m_jsonData; }
     [[nodiscard]] const std::optional<HumanMachineData>& DataHumanMachine() const { return dataHumanMachine; }
     [[nodiscard]] std::optional<Exchangepopup>& M_exchangepopupData() { return exchangepopupData; }
-    [[nodiscard]] std::optional<ExchangeGoodsList>& M_exchangeGoodsData() { return exchangeGoodsData; }
+    [[nodiscard]] std::optional<ExchangeGoods>& M_exchangeGoodsData() { return exchangeGoodsData; }
     [[nodiscard]] std::optional<ExchangeTagGoods>& M_exchangeTagGoodsData() { return exchangeTagGoodsData; }
     [[nodiscard]] bool Flag() const { return flag; }
     [[nodiscard]] bool NewFlag() const { return newflag; }
@@ -106,7 +106,7 @@ private:
     std::optional<PremData> m_jsonData;
     std::optional<HumanMachineData> dataHumanMachine;
     std::optional<Exchangepopup> exchangepopupData;
-    std::optional<ExchangeGoodsList> exchangeGoodsData;
+    std::optional<ExchangeGoods> exchangeGoodsData;
     std::optional<ExchangeTagGoods> exchangeTagGoodsData;
     bool flag = false;
     bool newflag = false;

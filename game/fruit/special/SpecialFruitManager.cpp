@@ -1,5 +1,6 @@
 #include "game/fruit/special/SpecialFruitManager.h"
 
+#include <any>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -7,6 +8,7 @@
 #include "game/data/ExchangeData.h"
 #include "game/data/GameDataMgr.h"
 #include "game/data/online/StaticOnlineParams.h"
+#include "game/popups/core/PopManager.h"
 #include "game/sdk/VelquinUtils.h"
 
 namespace lumora {
@@ -48,8 +50,8 @@ FruitSpecialType SpecialFruitManager::GetSpecialType(const bool compound) {
 
 void SpecialFruitManager::DecreaseSenceNum() {
     --m_senceNum;
-    // Still to be wired: the fragment-collected popup ExChangeVideo (three
-    // empty actions) opens here (exchange screens).
+    // The fragment-collected popup, with three empty actions.
+    PopManager::Instance().Show(PopType::ExChangeVideo, {std::any{}, std::any{}, std::any{}});
 }
 
 bool SpecialFruitManager::DrawPasses() const {

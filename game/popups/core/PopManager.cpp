@@ -85,6 +85,10 @@ void PopManager::ShowSpecial(const PopType popType, const PopArgs& other) {
     ShowData(popType, kind->show(other));
 }
 
+void PopManager::ShowLuckTimePopUP(const PushSlotType type) {
+    ShowSpecial(PopType::LuckTimePopUP, {static_cast<std::int32_t>(type)});
+}
+
 void PopManager::ShowLuckTimeResult(const bool success, const std::string& sceneText, const int result,
                                     const int number, PopAction _callback, const std::string& text) {
     ShowSpecial(PopType::LuckTimeResult, {success, sceneText, result, number, std::move(_callback), text});

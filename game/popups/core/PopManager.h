@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/base/PersistentSingleton.h"
+#include "game/base/SlotTypes.h"
 #include "game/popups/core/OpenPixType.h"
 #include "game/popups/core/PopArgs.h"
 #include "game/popups/core/PopOther.h"
@@ -41,6 +42,7 @@ public:
     void Show(PopType popType, const PopArgs& other = {});
     // The kinds with their own arguments, past the argument checks and the
     // priority rule: opened unless one is showing, then registered.
+    void ShowLuckTimePopUP(PushSlotType type);
     void ShowLuckTimeResult(bool success, const std::string& sceneText, int result, int number, PopAction _callback,
                             const std::string& text);
     void ShowWithdrawalPIX(const std::string& json, OpenPixType type, const std::shared_ptr<WithDrawalGoodsData>& goodsData);

@@ -218,7 +218,7 @@ void LoadingPopUp::ApplyPushText() {
     if (pushjson == "slots") {
         PopManager::Instance().Show(PopType::PushResult, {});
     } else if (pushjson == "pushslots") {
-        // Still to be wired: PopManager::ShowLuckTimePopUP with the slot type pushslots (lucky slot)
+        PopManager::Instance().ShowLuckTimePopUP(PushSlotType::pushslots);
         FinderAndReyunEvent::Instance().FinderDesignEvent("APP_InfoEnter");
     }
 }

@@ -31,6 +31,16 @@ struct FakeNativeState {
         }
         return found;
     }
+    // How many recorded calls start with prefix and contain every piece.
+    [[nodiscard]] int CountCallsWith(const std::string& prefix, const std::vector<std::string>& pieces) const {
+        int count = 0;
+        for (const std::string& call : CallsStartingWith(prefix)) {
+            bool all = true;
+            for (const std::string& piece : pieces) all = all && call.find(piece) != std::string::npos;
+            count += all ? 1 : 0;
+        }
+        return count;
+    }
 };
 
 class FakeNativeBridge final : public INativeBridge {

@@ -10,6 +10,7 @@
 
 #include "game/data/online/StaticOnlineParams.h"
 #include "game/popups/core/PopupRecords.h"
+#include "game/userinfo/UnlockFruitMgr.h"
 #include "game/popups/video/VideoPopUP.h"
 #include "tests/game/sdk/LogCapture.h"
 #include "tests/game/userinfo/UserInfoFixture.h"
@@ -96,9 +97,10 @@ TEST_F(RewardAnswerTest, ARewardOfAnotherKindOnlyRefreshesTheUserRecord) {
 
 TEST_F(RewardAnswerTest, UnderTheUnlockPopupTheAnswerIsDroppedWhole) {
     Manager().AddPrem(Reward("rwd_coin", 0, "first"));
-    OpenOnScreen(PopType::UnlockFruitPopUP);
+    UnlockFruitMgr::Instance().isOpendUi = true; // the unlock popup says so while it is open
     requests.clear();
     Manager().AddPrem(Reward("rwd_coin", 1, "second"));
+    UnlockFruitMgr::ResetForTests();
     EXPECT_TRUE(requests.empty());
     ASSERT_TRUE(Manager().JsonData().has_value());
     EXPECT_EQ(Manager().JsonData()->random, "first") << "the last reward answer stays";
