@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/SdlFontProvider.h"
+#include "engine/backends/fonts/ShapingFontProvider.h"
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -38,7 +38,7 @@ struct DrawWorld {
         Scene::SetCurrent(&scene);
         target = SdlSoftwareTarget::Create(1080, 1920);
         oneThread = SdlSoftwareTarget::Create(1080, 1920, 0);
-        fonts = SdlFontProvider::Create();
+        fonts = ShapingFontProvider::Create();
         Fonts::SetProvider(fonts);
         font = fonts->LoadFont("DejaVu Sans", 44, FontStyle::Bold);
 
@@ -83,7 +83,7 @@ struct DrawWorld {
     Scene scene;
     std::unique_ptr<SdlSoftwareTarget> target;
     std::unique_ptr<SdlSoftwareTarget> oneThread;
-    std::shared_ptr<SdlFontProvider> fonts;
+    std::shared_ptr<ShapingFontProvider> fonts;
     FontHandle font;
     Object* world = nullptr;
     std::vector<std::string> labels;

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench/MatchBenchSetup.h"
-#include "engine/backends/sdl/SdlFontProvider.h"
+#include "engine/backends/fonts/ShapingFontProvider.h"
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -58,7 +58,7 @@ public:
     explicit PopupMatch(const bool drawn) {
         if (drawn) {
             m_Target = SdlSoftwareTarget::Create(Screen::kReferenceWidth, Screen::kReferenceHeight);
-            m_Fonts = SdlFontProvider::Create();
+            m_Fonts = ShapingFontProvider::Create();
             Fonts::SetProvider(m_Fonts);
         }
         Log::SetStderr(false);
@@ -85,7 +85,7 @@ public:
 
 private:
     std::unique_ptr<SdlSoftwareTarget> m_Target;
-    std::shared_ptr<SdlFontProvider> m_Fonts;
+    std::shared_ptr<ShapingFontProvider> m_Fonts;
     Scene m_Scene;
 };
 

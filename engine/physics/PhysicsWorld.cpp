@@ -43,6 +43,15 @@ PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
 
 PhysicsWorld& PhysicsWorld::Current() { return Of(Scene::Current()); }
 
+PhysicsWorld* PhysicsWorld::Find(const Scene& scene) {
+    const auto& registry = Registry();
+    const auto it = registry.find(&scene);
+    if (it == registry.end()) return nullptr;
+    // The scene's systems own the world; one whose systems were cleared is gone.
+    const auto world = it->second.lock();
+    return world.get();
+}
+
 PhysicsWorld::PhysicsWorld()
     : m_Contacts(std::make_unique<ContactReports>()),
       m_World(std::make_unique<b2World>(b2Vec2(kDefaultGravity.x, kDefaultGravity.y))) {
@@ -109,6 +118,7 @@ void PhysicsWorld::Step(const float seconds) {
         return;
     }
     m_Stepping = true;
+    ++m_RunSteps;
     // Changes before this step are Box2D's work in it (new contacts, filters, moved boxes); none is left for the next.
     m_ChangesSeen = m_Changes;
     bool anyActive = false;

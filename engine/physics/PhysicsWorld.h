@@ -33,6 +33,8 @@ public:
     // The world of the scene, created and registered with it on first use.
     [[nodiscard]] static PhysicsWorld& Of(Scene& scene);
     [[nodiscard]] static PhysicsWorld& Current();
+    // The world of the scene if it has one.
+    [[nodiscard]] static PhysicsWorld* Find(const Scene& scene);
 
     PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -50,6 +52,9 @@ public:
     void Step(float seconds);
     // Steps skipped because the world rested (for tests and measurements).
     [[nodiscard]] std::uint64_t RestingSteps() const { return m_RestingSteps; }
+    // Changes with every step run and every change the layer notes: while it
+    // holds, no body was stepped, woken (but by Box2D inside a step) or changed.
+    [[nodiscard]] std::uint64_t Version() const { return m_Changes + m_RunSteps; }
     // Once a frame, after its steps: moving bodies are drawn between their last
     // two steps, `fraction` of the way (the frame's time past the last step).
     void ShowBetweenSteps(float fraction);
@@ -112,6 +117,7 @@ private:
     std::uint64_t m_RestingClock = 0;
     std::uint64_t m_RestingMaterials = 0;
     std::uint64_t m_RestingSteps = 0;
+    std::uint64_t m_RunSteps = 0;
     // A body moved in the last step, so frames show bodies between steps.
     bool m_AnyMovedInStep = true;
     StepTiming m_LastStep;

@@ -31,7 +31,6 @@ public:
         }
         return it->second;
     }
-    [[nodiscard]] float Kerning(FontHandle, char32_t, char32_t) override { return 0.0f; }
 
 private:
     std::map<std::pair<int, char32_t>, GlyphInfo> m_Glyphs;
@@ -44,17 +43,30 @@ std::shared_ptr<IFontProvider>& ProviderSlot() {
 
 } // namespace
 
-float IFontProvider::MeasureText(const FontHandle font, const std::string_view utf8) {
-    float width = 0.0f;
-    char32_t previous = 0;
-    std::size_t offset = 0;
-    while (offset < utf8.size()) {
-        const char32_t cp = NextCodepoint(utf8, offset);
-        if (previous != 0) width += Kerning(font, previous, cp);
-        width += Glyph(font, cp).advance;
-        previous = cp;
+IFontProvider::IFontProvider() {
+    static std::uint64_t s_Next = 0;
+    m_Serial = ++s_Next;
+}
+
+void IFontProvider::Shape(const FontHandle font, const std::u32string_view text, ShapedRun& out) {
+    out.glyphs.clear();
+    out.width = 0.0f;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const GlyphInfo& glyph = Glyph(font, text[i]);
+        out.glyphs.push_back({GlyphRef{-1, static_cast<unsigned>(text[i])}, static_cast<int>(i), out.width, 0.0f,
+                              glyph.advance});
+        out.width += glyph.advance;
     }
-    return width;
+}
+
+const GlyphInfo& IFontProvider::Picture(const FontHandle font, const GlyphRef glyph) {
+    return Glyph(font, static_cast<char32_t>(glyph.id));
+}
+
+float IFontProvider::MeasureText(const FontHandle font, const std::string_view utf8) {
+    ShapedRun run;
+    Shape(font, DecodeUtf8(utf8), run);
+    return run.width;
 }
 
 IFontProvider& Fonts::Provider() { return *ProviderSlot(); }

@@ -4,6 +4,12 @@
 #include <limits>
 
 namespace lumora {
+namespace {
+
+// Pixels a laid-out text may pass its rectangle by (rounding of line heights).
+constexpr float kInsideSlack = 0.5f;
+
+} // namespace
 
 Text::Text() {
     m_Settings.fontSize = 14;
@@ -89,7 +95,9 @@ void Text::Rebuild() {
     settings.color = GetColor();
     if (m_BestFit) settings.fontSize = layout.BestFitSize(m_Chars, settings, rect, m_MinSize, m_MaxSize);
     m_SizeUsed = settings.fontSize;
-    layout.BuildMesh(m_Chars, layout.Layout(m_Chars, settings, rect), settings, m_Mesh);
+    const TextLayoutResult laidOut = layout.Layout(m_Chars, settings, rect);
+    m_Inside = laidOut.fits && laidOut.keptHeight <= rect.height + kInsideSlack;
+    layout.BuildMesh(m_Chars, laidOut, settings, m_Mesh);
     ModifyMesh(m_Mesh);
     m_BuiltRect = rect;
     m_BuiltFonts = &fonts;
@@ -104,6 +112,11 @@ const TextMesh& Text::Mesh() {
 const std::u32string& Text::VisibleText() {
     if (MeshOutdated()) Rebuild();
     return m_Visible;
+}
+
+bool Text::TextInsideRect() {
+    if (MeshOutdated()) Rebuild();
+    return m_Inside;
 }
 
 int Text::FontSizeUsed() {

@@ -51,6 +51,9 @@ public:
     [[nodiscard]] float PreferredWidth();
     // Height of the text wrapped at the rectangle's width.
     [[nodiscard]] float PreferredHeight();
+    // Whether the text as laid out stays inside the rectangle: no line wider, the lines
+    // kept no taller, nothing cut (a label that must shrink or wrap more shows it here).
+    [[nodiscard]] bool TextInsideRect();
     // The characters shown (tags removed, white space kept).
     [[nodiscard]] const std::u32string& VisibleText();
     [[nodiscard]] const TextMesh& Mesh();
@@ -83,6 +86,7 @@ private:
     UiRect m_BuiltRect{};
     const IFontProvider* m_BuiltFonts = nullptr;
     int m_SizeUsed = 0;
+    bool m_Inside = true;
     std::vector<RichChar> m_Chars;
     std::u32string m_Visible;
     TextMesh m_Mesh;

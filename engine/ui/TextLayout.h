@@ -1,14 +1,20 @@
 #pragma once
-// Lays out styled characters in a rectangle: lines broken at '\n', wrapped at
-// spaces (and between CJK characters; a word wider than the line breaks
-// between letters), aligned to one of nine anchors, lines that do not fit cut
-// from the end (Truncate), and the size that best fits a range.
+// Lays out styled characters in a rectangle: the text shaped run by run (see
+// ShapedText), lines broken at '\n' and wrapped where the Unicode line-break
+// rules allow (after spaces, between Thai words, between CJK characters; see
+// TextBoundaries; a word wider than the line breaks between its grapheme
+// clusters), aligned to
+// one of nine anchors, lines that do not fit cut from the end (Truncate), and
+// the size that best fits a range. Widths are the shaped advances; no glyph
+// picture is rendered to lay out or to fit.
 #include <string>
 #include <vector>
 
+#include "engine/locale/TextBoundaries.h"
 #include "engine/render/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ShapedText.h"
 #include "engine/ui/TextMesh.h"
 
 namespace lumora {
@@ -38,12 +44,23 @@ struct PlacedChar {
     int line = 0;
 };
 
+// A shaped glyph on its line: pen position and baseline with the shaper's offsets applied.
+struct PlacedGlyph {
+    GlyphRef glyph;
+    FontHandle font;
+    int charIndex = 0;
+    float x = 0.0f;
+    float baseline = 0.0f;
+};
+
 struct TextLayoutResult {
     std::vector<PlacedChar> chars; // one per input character
+    std::vector<PlacedGlyph> glyphs; // of the lines kept, in character order
     int visibleChars = 0;          // characters on lines that were kept (a prefix)
     int lineCount = 0;
     float width = 0.0f;            // widest line
     float height = 0.0f;           // all lines, before cutting
+    float keptHeight = 0.0f;       // the lines kept
     bool fits = true;              // nothing cut, no line wider than the rectangle
 };
 
@@ -70,13 +87,31 @@ private:
         float descent = 0.0f;
         float height = 0.0f;
     };
+    struct Measured {
+        float width = 0.0f;
+        float height = 0.0f;
+        std::size_t kept = 0; // lines kept
+        float keptHeight = 0.0f;
+        bool fits = true;
+    };
     [[nodiscard]] FontHandle FontOf(const RichChar& c, const TextSettings& settings);
-    std::vector<Line> BreakLines(const std::vector<RichChar>& chars, const TextSettings& settings, float maxWidth,
-                                 std::vector<float>& penX);
+    void PrepareText(const std::vector<RichChar>& chars);
+    // Shapes, breaks and measures into m_Lines and m_PenX (after PrepareText of the same text).
+    Measured Measure(const std::vector<RichChar>& chars, const TextSettings& settings, const UiRect& rect);
+    void Shape(const std::vector<RichChar>& chars, const TextSettings& settings);
+    std::vector<Line> BreakLines(const std::vector<RichChar>& chars, float maxWidth, std::vector<float>& penX) const;
     void MeasureLine(Line& line, const std::vector<RichChar>& chars, const TextSettings& settings,
                      const std::vector<float>& penX);
 
     IFontProvider& m_Fonts;
+    std::vector<FontHandle> m_CharFonts; // of the text last shaped
+    ShapedText m_Shaped;
+    std::u32string m_Text;
+    // Kept by TextBoundaries; valid until it is next asked.
+    const std::vector<LineBreak>* m_Breaks = nullptr;
+    const std::vector<bool>* m_Graphemes = nullptr;
+    std::vector<Line> m_Lines;
+    std::vector<float> m_PenX;
 };
 
 } // namespace lumora

@@ -84,6 +84,8 @@ public:
     // asks every frame, and a resting pile would otherwise cost a world
     // transform per fruit.
     [[nodiscard]] float TopY();
+    // The next TopY answers the kept figure, unless the fruit moves or its body wakes.
+    [[nodiscard]] bool TopKept() const { return m_Top.valid; }
     // Scaled collider radius plus 10 %; 4 with an error line when collider or object is missing.
     [[nodiscard]] float GetRadiusByScale() const;
     void OnFreeze();

@@ -11,6 +11,7 @@
 #include "game/fruit/Fruit.h"
 #include "game/fruit/FruitManager.h"
 #include "game/fruit/GameConfig.h"
+#include "game/fruit/JudgeMemo.h"
 #include "game/fruit/board/AudioManager.h"
 #include "game/fruit/board/EffectManager.h"
 #include "game/fruit/board/LineManager.h"
@@ -29,20 +30,40 @@ constexpr float kForcedWarningLineY = -3.0f;
 
 // The fruits both tests look at, with their distance below the warning line.
 // A fruit without a collider is reported and skipped.
+// `memo`, if given, records what the scan read (see JudgeMemo).
 template <typename Visit>
-void ForEachCountedFruit(const FruitManager& fruits, const float lineY, Visit visit) {
+bool ForEachCountedFruit(const FruitManager& fruits, const float lineY, Visit visit, JudgeMemo* memo = nullptr) {
     for (const Ref<Fruit>& ref : fruits.M_FruitList()) {
         Fruit* fruit = ref.Get();
-        if (fruit == nullptr || fruit->GetObject().IsDestroyed() || !fruit->GetObject().ActiveInHierarchy()) continue;
+        if (fruit == nullptr || fruit->GetObject().IsDestroyed() || !fruit->GetObject().ActiveInHierarchy()) {
+            if (memo != nullptr) memo->Skipped(fruit);
+            continue;
+        }
         const CircleCollider2D* collider = fruit->Collider();
         if (collider == nullptr) {
             Log::Error(std::string(kTypeName) + ":水果没有碰撞体 id:" + std::to_string(fruit->id));
+            if (memo != nullptr) memo->Spoil();
             continue;
         }
-        if (!collider->Enabled()) continue;
+        if (!collider->Enabled()) {
+            if (memo != nullptr) memo->Skipped(fruit);
+            continue;
+        }
         const float top = fruit->TopY();
-        if (visit(*fruit, lineY - top)) return;
+        if (memo != nullptr) memo->Counted(*fruit);
+        if (visit(*fruit, lineY - top)) return true;
     }
+    return false;
+}
+
+// A scan's answer, from the memo while what it read holds, else scanned anew and remembered.
+template <typename Visit>
+bool ScanOrRecall(JudgeMemo& memo, const FruitManager& fruits, const Fruit* current, const float lineY, Visit visit) {
+    if (memo.Holds(fruits.M_FruitList(), current, lineY)) return memo.Answer();
+    memo.Begin(fruits.M_FruitList(), current, lineY);
+    const bool answer = ForEachCountedFruit(fruits, lineY, visit, &memo);
+    memo.End(answer);
+    return answer;
 }
 
 } // namespace
@@ -135,6 +156,8 @@ void GameManager::Destroy() {
     m_IsGameOVer = false;
     m_WarningTimer = 0.0f;
     m_OverTimer = 0.0f;
+    m_WarningScan.Forget();
+    m_OverScan.Forget();
     m_WorldTrans = nullptr;
     m_UITrans = nullptr;
     m_Warningline = nullptr;
@@ -168,9 +191,25 @@ bool GameManager::IsJudgeGameOver() const {
     return over;
 }
 
+bool GameManager::JudgeWarning() {
+    if (!m_FruitManager || !m_Warningline) return false;
+    const Fruit* current = m_FruitManager->CurFruit();
+    return ScanOrRecall(m_WarningScan, *m_FruitManager, current, m_Warningline->Position().y,
+                        [&](const Fruit& fruit, const float distance) {
+                            return &fruit != current && distance < GameConfig::GAME_OVER_WARNING_LINE_DISTANCE;
+                        });
+}
+
+bool GameManager::JudgeOver() {
+    if (!m_FruitManager) return IsJudgeGameOver(); // its error line
+    if (!m_Warningline) return false;
+    return ScanOrRecall(m_OverScan, *m_FruitManager, m_FruitManager->CurFruit(), m_Warningline->Position().y,
+                        [](const Fruit& /*fruit*/, const float distance) { return distance <= 0.0f; });
+}
+
 void GameManager::JudgeBoard() {
     Object* line = m_Warningline.Get();
-    if (!IsGameOverWarning()) {
+    if (!JudgeWarning()) {
         if (line != nullptr && line->ActiveSelf()) line->SetActive(false);
         m_OverTimer = 0.0f;
         m_WarningTimer = 0.0f;
@@ -180,7 +219,7 @@ void GameManager::JudgeBoard() {
     if (m_WarningTimer >= GameConfig::JUDGE_GAME_OVER_WARNING_TIME_LENGHT && line != nullptr && !line->ActiveSelf()) {
         line->SetActive(true);
     }
-    if (!IsJudgeGameOver()) {
+    if (!JudgeOver()) {
         m_OverTimer = 0.0f;
         return;
     }

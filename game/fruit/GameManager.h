@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/fruit/JudgeMemo.h"
 #include "game/fruit/ManagerList.h"
 
 namespace lumora {
@@ -75,6 +76,9 @@ private:
     GameManager();
     void FindSceneObjects();
     void JudgeBoard();
+    // IsGameOverWarning and IsJudgeGameOver, answered again without a scan while nothing they read changed.
+    bool JudgeWarning();
+    bool JudgeOver();
 
     std::unique_ptr<FruitManager> m_FruitManager;
     std::unique_ptr<LineManager> m_LineManager;
@@ -92,6 +96,8 @@ private:
     bool m_GameOverRequested = false;
     float m_WarningTimer = 0.0f;
     float m_OverTimer = 0.0f;
+    JudgeMemo m_WarningScan;
+    JudgeMemo m_OverScan;
 };
 
 } // namespace lumora

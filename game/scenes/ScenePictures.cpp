@@ -76,14 +76,18 @@ void Panel(PixelCanvas& c, const float w, const float h) {
     c.StrokeRoundedRect(0, 0, w, h, 28, 3, Paint::Solid(HexColor(0xFFFFFF, 0.45f)));
 }
 
+// A gauge's track, nine-sliced with rows to stretch between its rounded ends. Dark enough
+// under white counter text (WCAG AA, 4.5:1) over the orange top bar and the cream bubble.
 void ProgressBack(PixelCanvas& c, const float w, const float h) {
-    c.FillRoundedRect(0, 0, w, h, h / 2, Paint::Solid(HexColor(0x5A2A08, 0.62f)));
-    c.StrokeRoundedRect(0, 0, w, h, h / 2, 2, Paint::Solid(HexColor(0xFFFFFF, 0.5f)));
+    c.FillRoundedRect(0, 0, w, h, 22, Paint::Solid(HexColor(0x5A2A08, 0.85f)));
+    c.StrokeRoundedRect(0, 0, w, h, 22, 2, Paint::Solid(HexColor(0xFFFFFF, 0.5f)));
 }
 
+// A gauge's fill: a green dark enough under white text; its shine runs along the top edge,
+// above the text.
 void ProgressFill(PixelCanvas& c, const float w, const float h) {
-    c.FillRoundedRect(3, 3, w - 6, h - 6, (h - 6) / 2, Paint::Linear(HexColor(0xB8F25A), HexColor(0x5BBF1E), {0, 0}, {0, h}));
-    c.FillCapsule({h / 2, h * 0.36f}, {w - h / 2, h * 0.36f}, 2.5f, Paint::Solid(HexColor(0xFFFFFF, 0.5f)));
+    c.FillRoundedRect(3, 3, w - 6, h - 6, (h - 6) / 2, Paint::Linear(HexColor(0x2F7D17), HexColor(0x1F620C), {0, 0}, {0, h}));
+    c.FillCapsule({h / 2, h * 0.17f}, {w - h / 2, h * 0.17f}, 1.5f, Paint::Solid(HexColor(0xFFFFFF, 0.45f)));
 }
 
 // A soft white disc behind the HUD's durian icon.
@@ -138,7 +142,7 @@ constexpr PaintedPicture kPictures[] = {
     {"Board/AimLine", 6, 580, kWorldPixelsPerUnit, kNoBorder, AimLine},
     {"Hud/TopBar", 96, 96, kHudPixelsPerUnit, {40, 40, 40, 8}, TopBar},
     {"Hud/Panel", 72, 72, kHudPixelsPerUnit, {32, 32, 32, 32}, Panel},
-    {"Hud/ProgressBack", 64, 32, kHudPixelsPerUnit, {16, 16, 16, 16}, ProgressBack},
+    {"Hud/ProgressBack", 64, 48, kHudPixelsPerUnit, {22, 22, 22, 22}, ProgressBack},
     {"Hud/ProgressFill", 256, 32, kHudPixelsPerUnit, kNoBorder, ProgressFill},
     {"Hud/DurianRing", 160, 160, kHudPixelsPerUnit, kNoBorder, DurianRing},
     {"Hud/TutorialBack", 72, 72, kHudPixelsPerUnit, {32, 32, 32, 32}, TutorialBack},
@@ -154,7 +158,7 @@ const PaintedPicture* FindPicture(const std::string_view name) {
 }
 
 // Change whenever a board or HUD picture would come out differently.
-constexpr const char* kPainterVersion = "scene-pictures 1";
+constexpr const char* kPainterVersion = "scene-pictures 2";
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/locale/TextBoundaries.h"
 #include "engine/ui/Text.h"
 #include "game/widgets/CptHint.h"
 
@@ -51,7 +52,7 @@ void NotifyMgr::SetOpen(const std::string& noticeStr, const float duration) {
 }
 
 void NotifyMgr::SetOpen(const std::string& noticeStr) {
-    SetOpen(noticeStr, static_cast<float>(noticeStr.size()) * kSecondsPerByte);
+    SetOpen(noticeStr, static_cast<float>(TextBoundaries::GraphemeCount(noticeStr)) * kSecondsPerCharacter);
 }
 
 void NotifyMgr::SetOpen_Constant(const std::string& noticeStr) { SetOpen(noticeStr, kConstantSeconds); }

@@ -15,7 +15,7 @@ class Text;
 class NotifyMgr : public Component {
 public:
     static constexpr const char* kLoadAdFailText = "Ads loading failed. Please try again later.";
-    static constexpr float kSecondsPerByte = 0.1f;
+    static constexpr float kSecondsPerCharacter = 0.1f;
     static constexpr float kConstantSeconds = 999.0f;
 
     Ref<CptHint> noticeUI;
@@ -26,7 +26,9 @@ public:
     void BindNotice(const Ref<Object>& notice) { m_Notice = notice; }
 
     void SetOpen(const std::string& noticeStr, float duration);
-    // Shown for 0.1 s per byte of the UTF-8 text.
+    // Shown for 0.1 s per character as a reader counts them (grapheme clusters), so a
+    // notice lasts as long in every language; counting UTF-8 bytes made a Thai or Russian
+    // notice stay two to three times as long as its English twin.
     void SetOpen(const std::string& noticeStr);
     // Shown until closed.
     void SetOpen_Constant(const std::string& noticeStr);

@@ -4,7 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/backends/sdl/SdlFontProvider.h"
+#include "engine/backends/fonts/ShapingFontProvider.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlMixerBackend.h"
 #include "engine/core/Log.h"
@@ -16,7 +16,7 @@ namespace {
 SdlServices::Installed InstallWith(std::shared_ptr<IAudioBackend> audio, const bool withAudio) {
     SdlServices::Installed installed;
     SdlImageCodec::Install();
-    if (auto fonts = SdlFontProvider::Create()) {
+    if (auto fonts = ShapingFontProvider::Create()) {
         Fonts::SetProvider(fonts);
         installed.fonts = std::move(fonts);
     }

@@ -13,7 +13,7 @@ class IAudioBackend;
 class SdlServices {
 public:
     struct Installed {
-        std::shared_ptr<IFontProvider> fonts; // null when SDL_ttf failed (metrics-only fonts stay)
+        std::shared_ptr<IFontProvider> fonts; // null when FreeType failed (metrics-only fonts stay)
         std::shared_ptr<IAudioBackend> audio; // the installed backend, silent or SDL_mixer
         bool realAudio = false;
     };

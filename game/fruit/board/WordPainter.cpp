@@ -35,23 +35,21 @@ Mask LayOut(const std::u32string& text, const FontHandle font, const int width, 
             const float baseline) {
     Mask mask(width, height);
     IFontProvider& fonts = Fonts::Provider();
-    float pen = pad;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const GlyphInfo& glyph = fonts.Glyph(font, text[i]);
-        if (glyph.texture != nullptr) {
-            const PixelImage& pixels = glyph.texture->Pixels();
-            const int left = static_cast<int>(std::lround(pen + glyph.bearingX));
-            const int top = static_cast<int>(std::lround(baseline - glyph.bearingY));
-            const int sx0 = static_cast<int>(glyph.source.x);
-            const int sy0 = static_cast<int>(glyph.source.y);
-            for (int y = 0; y < glyph.height; ++y) {
-                for (int x = 0; x < glyph.width; ++x) {
-                    mask.Max(left + x, top + y, static_cast<float>(pixels.At(sx0 + x, sy0 + y).a) / 255.0f);
-                }
+    ShapedRun run;
+    fonts.Shape(font, text, run);
+    for (const ShapedGlyph& placed : run.glyphs) {
+        const GlyphInfo& glyph = fonts.Picture(font, placed.glyph);
+        if (glyph.texture == nullptr) continue;
+        const PixelImage& pixels = glyph.texture->Pixels();
+        const int left = static_cast<int>(std::lround(pad + placed.x + glyph.bearingX));
+        const int top = static_cast<int>(std::lround(baseline - placed.y - glyph.bearingY));
+        const int sx0 = static_cast<int>(glyph.source.x);
+        const int sy0 = static_cast<int>(glyph.source.y);
+        for (int y = 0; y < glyph.height; ++y) {
+            for (int x = 0; x < glyph.width; ++x) {
+                mask.Max(left + x, top + y, static_cast<float>(pixels.At(sx0 + x, sy0 + y).a) / 255.0f);
             }
         }
-        pen += glyph.advance;
-        if (i + 1 < text.size()) pen += fonts.Kerning(font, text[i], text[i + 1]);
     }
     return mask;
 }

@@ -45,6 +45,7 @@ void GameOverPopUp::FindViewElements() {
     LocalScoreText = view::Find<Text>(root, kClassName, "LocalScoreText");
     TimeCountText = view::Find<Text>(root, kClassName, "TimeCountText");
     HighestScoreText = view::Find<Text>(root, kClassName, "HighestScoreText");
+    m_ScoreCaption = view::Find<Object>(root, kClassName, "ScoreCaption");
 }
 
 void GameOverPopUp::Awake() {
@@ -63,6 +64,7 @@ void GameOverPopUp::Awake() {
     view::SetLabel(HighestScoreText, Localization::Get("GameOver/Highest") + std::to_string(data.highestScore.Value()));
     view::SetActive(LocalScoreText, false);
     view::SetActive(TimeCountText, true);
+    view::SetActive(m_ScoreCaption, false);
     // The durian count that the server's user record sets.
     view::SetLabel(LocalText, Localization::Get("GameOver/Durian") + std::to_string(data.maxFruitNumber.Value()));
     FinderAndReyunEvent::Instance().AppOperation("PlayGame", "", "Fail", "", "", "App_Fail");
@@ -104,6 +106,7 @@ void GameOverPopUp::GameoverSetting() {
     view::SetActive(m_CloseGameButton, false);
     view::SetActive(LocalScoreText, true);
     view::SetActive(TimeCountText, false);
+    view::SetActive(m_ScoreCaption, true);
 }
 
 void GameOverPopUp::OnRestartButton() {

@@ -60,6 +60,8 @@ private:
     Ref<Text> LocalScoreText;
     Ref<Text> TimeCountText;
     Ref<Text> HighestScoreText;
+    // "Score" belongs to the final state only: over the countdown it read as "Score 4".
+    Ref<Object> m_ScoreCaption;
 };
 
 } // namespace lumora

@@ -45,6 +45,7 @@ void LoadingPopUp::FindViewElements() {
     m_Slider = view::Find<Object>(root, kClassName, "m_Slider");
     m_SliderFill = view::Find<Image>(root, kClassName, "Fill");
     m_reload = view::Find<Object>(root, kClassName, "m_reload");
+    m_LoadingText = view::Find<Object>(root, kClassName, "LoadingText");
     m_reloadBtn = view::Find<Object>(root, kClassName, "m_reloadBtn");
     m_toggle = view::Find<Toggle>(root, kClassName, "m_toggle");
     m_startset = view::Find<Object>(root, kClassName, "m_startset");
@@ -63,7 +64,7 @@ void LoadingPopUp::Awake() {
     m_UserInfoToken = m_UserInfoEvent->Subscribe([this](const std::string& json) { LoadOnUserInfo(json); });
     m_PushToken = m_PushEvent->Subscribe([this](const std::string& json) { PushFinsh(json); });
 
-    view::SetActive(m_reload, false);
+    HideReload();
     view::SetActive(m_startset, true);
     GameDataManager::Instance().loadFinish.SetValue(0);
 
@@ -112,6 +113,12 @@ Routine LoadingPopUp::AnswerGuard() {
 void LoadingPopUp::ShowReload() {
     StopSlider();
     view::SetActive(m_reload, true);
+    view::SetActive(m_LoadingText, false); // a failed start-up is not "Loading..."
+}
+
+void LoadingPopUp::HideReload() {
+    view::SetActive(m_reload, false);
+    view::SetActive(m_LoadingText, true);
 }
 
 void LoadingPopUp::OnDestroy() {
@@ -243,7 +250,7 @@ void LoadingPopUp::LoadOnUserInfo(const std::string& json) {
 }
 
 void LoadingPopUp::ReloadInit() {
-    view::SetActive(m_reload, false);
+    HideReload();
     Log::Info("ReloadInit");
     SetSlider(0.0f);
     StartSlider();

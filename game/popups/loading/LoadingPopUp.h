@@ -76,7 +76,9 @@ private:
     Routine SliderAnimation();
     void StartAnswerGuard();
     Routine AnswerGuard();
+    // The reload group in place of the bar's "Loading..." line, and back.
     void ShowReload();
+    void HideReload();
 
     bool isCompletedSlider = false;
     float m_SliderValue = 0.0f;
@@ -88,6 +90,7 @@ private:
     Ref<Object> m_Slider;
     Ref<Image> m_SliderFill;
     Ref<Object> m_reload;
+    Ref<Object> m_LoadingText;
     Ref<Object> m_reloadBtn;
     Ref<Toggle> m_toggle;
     Ref<Object> m_startset;

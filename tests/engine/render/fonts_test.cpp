@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/headless/RecordingRenderer.h"
-#include "engine/backends/sdl/SdlFontProvider.h"
+#include "engine/backends/fonts/ShapingFontProvider.h"
 #include "engine/render/Font.h"
 #include "engine/render/Utf8.h"
 
 namespace lumora::test {
 namespace {
 
-class SdlFontTest : public ::testing::Test {
+class ShapingFontTest : public ::testing::Test {
 protected:
-    SdlFontTest() : m_Fonts(SdlFontProvider::Create()) {}
-    std::shared_ptr<SdlFontProvider> m_Fonts;
+    ShapingFontTest() : m_Fonts(ShapingFontProvider::Create()) {}
+    std::shared_ptr<ShapingFontProvider> m_Fonts;
 };
 
-TEST_F(SdlFontTest, TheDefaultFamilyHasMetricsAndGlyphPictures) {
+TEST_F(ShapingFontTest, TheDefaultFamilyHasMetricsAndGlyphPictures) {
     ASSERT_NE(m_Fonts, nullptr);
     const FontHandle font = m_Fonts->LoadFont("DejaVu Sans", 32, FontStyle::Regular);
     ASSERT_TRUE(font.Valid());
@@ -39,7 +39,7 @@ TEST_F(SdlFontTest, TheDefaultFamilyHasMetricsAndGlyphPictures) {
     EXPECT_EQ(m_Fonts->LoadFont("dejavu sans", 32, FontStyle::Regular), font);
 }
 
-TEST_F(SdlFontTest, ThaiAndVietnameseLettersComeFromTheFallbackChain) {
+TEST_F(ShapingFontTest, ThaiAndVietnameseLettersComeFromTheFallbackChain) {
     ASSERT_NE(m_Fonts, nullptr);
     const FontHandle font = m_Fonts->LoadFont("DejaVu Sans", 24, FontStyle::Bold);
     ASSERT_TRUE(font.Valid());
@@ -51,14 +51,14 @@ TEST_F(SdlFontTest, ThaiAndVietnameseLettersComeFromTheFallbackChain) {
     EXPECT_FALSE(m_Fonts->Glyph(font, U'\U0010FFFD').present);
 }
 
-TEST_F(SdlFontTest, AnUnknownFamilyFallsBackToTheDefault) {
+TEST_F(ShapingFontTest, AnUnknownFamilyFallsBackToTheDefault) {
     ASSERT_NE(m_Fonts, nullptr);
     const FontHandle font = m_Fonts->LoadFont("No Such Family", 20, FontStyle::Regular);
     EXPECT_TRUE(font.Valid());
     EXPECT_TRUE(m_Fonts->Glyph(font, U'x').present);
 }
 
-TEST_F(SdlFontTest, DrawingARunPlacesOneQuadPerInkedGlyphAlongTheBaseline) {
+TEST_F(ShapingFontTest, DrawingARunPlacesOneQuadPerInkedGlyphAlongTheBaseline) {
     ASSERT_NE(m_Fonts, nullptr);
     Fonts::SetProvider(m_Fonts);
     const FontHandle font = m_Fonts->LoadFont("DejaVu Sans", 30, FontStyle::Regular);

@@ -231,5 +231,49 @@ TEST_F(JudgeTest, a_restart_rebuilds_the_board_but_not_the_data_start_up) {
     EXPECT_EQ(Fruits().M_FruitList().size(), 1u);
 }
 
+// On a resting board the judge answers again without scanning while nothing
+// it reads changes; each change below must reach it within a frame.
+class RestingBoardJudgeTest : public JudgeTest, public ::testing::WithParamInterface<SleepingChange> {};
+
+TEST_P(RestingBoardJudgeTest, a_change_on_a_resting_board_reaches_the_board_judge) {
+    Fruit& fruit = Drop(One_1, {0.0f, -3.5f, 0.0f});
+    Play(3.0f);
+    ASSERT_FALSE(fruit.Body()->IsAwake()) << "the fruit did not come to rest on the floor";
+    Play(0.2f); // frames judged from what the last scan read
+    ASSERT_FLOAT_EQ(Driver().WarningTimer(), 0.0f);
+    GetParam().change(fruit.GetObject());
+    Frame();
+    Frame();
+    EXPECT_GT(Driver().WarningTimer(), 0.0f) << "the board judge kept its answer from before the change";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RestingBoardJudgeTest,
+    ::testing::Values(SleepingChange{"moved_up_to_the_line", [](Object& o) { o.SetPosition({0.0f, kLineY - 0.5f, 0.0f}); }},
+                      SleepingChange{"grown_up_to_the_line", [](Object& o) { o.SetLocalScale({14.0f, 14.0f, 1.0f}); }},
+                      SleepingChange{"line_lowered_onto_it",
+                                     [](Object&) {
+                                         Object& line = *GameManager::Instance().Warningline();
+                                         line.SetPosition({line.Position().x, -3.0f, line.Position().z});
+                                     }},
+                      SleepingChange{"a_new_fruit_placed_at_the_line",
+                                     [](Object&) {
+                                         FruitManager& fruits = *GameManager::Instance().M_FruitManager();
+                                         Fruit* placed = fruits.SpawnFruit(One_1, nomal, {2.0f, kLineY - 0.5f - kSmallRadius, 0.0f},
+                                                                           fruits.m_SpawnFruitPosTrans.Get(), true);
+                                         ASSERT_NE(placed, nullptr);
+                                         placed->Body()->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+                                     }}),
+    CaseName{});
+
+TEST_F(JudgeTest, a_resting_warning_clears_when_its_fruit_is_hidden) {
+    Fruit& fruit = FruitBelowLine(1.0f);
+    Play(0.3f);
+    ASSERT_GT(Driver().WarningTimer(), 0.2f);
+    fruit.GetObject().SetActive(false);
+    Frame();
+    EXPECT_FLOAT_EQ(Driver().WarningTimer(), 0.0f) << "the judge kept counting a hidden fruit";
+}
+
 } // namespace
 } // namespace lumora::test

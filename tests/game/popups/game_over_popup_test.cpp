@@ -52,6 +52,9 @@ TEST_F(GameOverPopUpTest, CountsDownInRealTimeThenShowsTheFinalScoreAndBest) {
 
     // Game time stopped (as behind an advert) does not stop the offer.
     Time::SetTimeScale(0.0f);
+    // The countdown is no score: no "Score" caption over it; the offer's button plays a video.
+    EXPECT_FALSE(Part("ScoreCaption").ActiveSelf());
+    EXPECT_TRUE(Part("btnRestart").FindDescendant("videoIcon") != nullptr);
     std::vector<std::string> shown;
     for (int i = 0; i < 6 * 60 && Part("TimeCountText").ActiveSelf(); ++i) {
         const std::string text = Label("TimeCountText");
@@ -65,6 +68,7 @@ TEST_F(GameOverPopUpTest, CountsDownInRealTimeThenShowsTheFinalScoreAndBest) {
     EXPECT_TRUE(Part("btnNor").ActiveSelf());
     EXPECT_FALSE(Part("m_CloseGameButton").ActiveSelf());
     EXPECT_TRUE(Part("LocalScoreText").ActiveSelf());
+    EXPECT_TRUE(Part("ScoreCaption").ActiveSelf());
     EXPECT_EQ(Label("LocalScoreText"), "120");
     EXPECT_EQ(data.highestScore.Value(), 120);
     EXPECT_NE(Label("HighestScoreText").find("120"), std::string::npos);

@@ -155,8 +155,10 @@ TEST_F(LoadingPopUpTest, AFailureShowsTheReloadGroupWhoseButtonSendsInitAgain) {
         sdk.state->calls.clear();
         Launch();
         EXPECT_FALSE(Popup()->ReloadShown());
+        EXPECT_TRUE(Part("LoadingText").ActiveSelf());
         c.fail();
         EXPECT_TRUE(Popup()->ReloadShown());
+        EXPECT_FALSE(Part("LoadingText").ActiveSelf()) << "a failed start-up is not \"Loading...\"";
         const bool reported = std::any_of(sdk.state->calls.begin(), sdk.state->calls.end(), [](const std::string& l) {
             return l.find("net_error_dialog_show") != std::string::npos && l.find("init_Finish") != std::string::npos;
         });
@@ -170,6 +172,7 @@ TEST_F(LoadingPopUpTest, AFailureShowsTheReloadGroupWhoseButtonSendsInitAgain) {
         const int before = InitCalls();
         Popup()->ReloadInit();
         EXPECT_FALSE(Popup()->ReloadShown());
+        EXPECT_TRUE(Part("LoadingText").ActiveSelf());
         EXPECT_EQ(InitCalls(), before + 1);
         EXPECT_EQ(sdk.state->calls.back(), "init||0|");
         VelquinAdverManager::init_Finish(kReady);

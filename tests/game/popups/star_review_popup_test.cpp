@@ -58,6 +58,10 @@ protected:
 
 TEST_F(StarReviewTest, TappingAStarLightsTheRowUpToItAndALitStarKeepsTheRating) {
     ASSERT_EQ(Popup().Stars().size(), 5U);
+    // No star lit at first: a bare tap on Rate must not send the top rating.
+    EXPECT_EQ(Lit(), (std::vector<bool>{false, false, false, false, false}));
+    Star(4).SetIsOn(true);
+    EXPECT_EQ(Lit(), (std::vector<bool>{true, true, true, true, true}));
     Star(2).SetIsOn(false); // a lit star tapped: the rating stays at it
     EXPECT_EQ(Lit(), (std::vector<bool>{true, true, true, false, false}));
     Star(0).SetIsOn(false);
@@ -69,13 +73,14 @@ TEST_F(StarReviewTest, TappingAStarLightsTheRowUpToItAndALitStarKeepsTheRating) 
 TEST_F(StarReviewTest, EachWayOutReportsItsOneScore) {
     struct Case {
         const char* name;
-        int topStar; // -1: close without rating
+        int topStar; // -1: close without rating; 5: Rate with no star tapped
         std::vector<std::string> calls;
         int starType;
     };
     const Case cases[] = {
         {"top star", 4, {"launchReviewFlow", "app_score {\"category\":1}"}, StarReviewPopup::Top},
         {"lower", 2, {"app_score {\"category\":2}"}, StarReviewPopup::Lower},
+        {"no star chosen", 5, {"app_score {\"category\":2}"}, StarReviewPopup::Lower},
         {"closed", -1, {"app_score {\"category\":3}"}, StarReviewPopup::ClosedWithoutRating},
     };
     for (const Case& c : cases) {
@@ -86,7 +91,7 @@ TEST_F(StarReviewTest, EachWayOutReportsItsOneScore) {
         }
         StarReviewPopup& popup = Popup();
         if (c.topStar >= 0) {
-            if (c.topStar < 4) Star(static_cast<std::size_t>(c.topStar)).SetIsOn(false);
+            if (c.topStar < 5) Star(static_cast<std::size_t>(c.topStar)).SetIsOn(true);
             popup.OnOK();
         } else {
             popup.OnClose();

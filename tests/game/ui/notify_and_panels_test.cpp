@@ -22,19 +22,28 @@ protected:
     }
 };
 
-TEST_F(NotifyTest, ANoticeStaysForATenthOfASecondPerByte) {
-    Notify().SetOpen("0123456789"); // 10 bytes: 1 s
+TEST_F(NotifyTest, ANoticeStaysForATenthOfASecondPerCharacter) {
+    Notify().SetOpen("0123456789"); // 10 characters: 1 s
     EXPECT_EQ(Notify().ShownText(), "0123456789");
     Play(0.9f);
     EXPECT_TRUE(Shown("Notice"));
     Play(0.2f);
     EXPECT_FALSE(Shown("Notice"));
 
-    Notify().SetOpen("网赚"); // 6 bytes in UTF-8: 0.6 s, not 0.2
-    Play(0.5f);
-    EXPECT_EQ(Notify().ShownText(), "网赚");
-    Play(0.2f);
-    EXPECT_EQ(Notify().ShownText(), "");
+    // Characters as a reader counts them, not bytes: ลองอีกครั้ง is 11 code points and 33 bytes
+    // but 8 characters (the marks ride on their letters), 0.8 s; Russian's two bytes a letter
+    // count once.
+    struct Case {
+        const char* text;
+        float seconds;
+    };
+    for (const Case& c : {Case{"ลองอีกครั้ง", 0.8f}, Case{"Ошибка", 0.6f}, Case{"网赚", 0.2f}}) {
+        Notify().SetOpen(c.text);
+        Play(c.seconds - 0.05f);
+        EXPECT_EQ(Notify().ShownText(), c.text);
+        Play(0.1f);
+        EXPECT_EQ(Notify().ShownText(), "") << c.text;
+    }
 }
 
 TEST_F(NotifyTest, ConstantNoticesStayUntilClosedAndCloseClearsTheText) {

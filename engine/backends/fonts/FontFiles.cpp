@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/FontFiles.h"
+#include "engine/backends/fonts/FontFiles.h"
 
 #include <algorithm>
 #include <cctype>
