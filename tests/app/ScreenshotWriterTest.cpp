@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace lumora::app {
 namespace {
@@ -29,8 +30,9 @@ RgbFrame Stripes(const int width, const int height) {
 class ScreenshotWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Dir = fs::temp_directory_path() / ("lumora_shots_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // One folder per process and case: cases run in parallel processes.
+        m_Dir = fs::temp_directory_path() / ("lumora_shots_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
     }

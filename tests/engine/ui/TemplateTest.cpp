@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -17,8 +18,11 @@ namespace {
 class UiTemplates : public test::UiScene {
 protected:
     UiTemplates() {
+        // One folder per process and case: the suite runs its cases in parallel processes,
+        // and other checkouts may run it at the same time.
         m_Root = std::filesystem::temp_directory_path() /
-                 ("lumora_ui_templates_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                 ("lumora_ui_templates_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_Root / "Prefabs");
         m_OldRoot = Resources::Root();
         Resources::SetRoot(m_Root.string());
