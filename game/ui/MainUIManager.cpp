@@ -245,7 +245,14 @@ void MainUIManager::OnValueChangedString(const std::string& /*value*/) {
         Log::Error("翻译不全");
         return;
     }
-    SetLabel(bubbleText, Localization::Format("withdrawal/optimization_1", GameDataManager::Instance().RP.Value()));
+    const std::string& goods = GameDataManager::Instance().RP.Value();
+    // Without the goods' name the sentence would read as a bare "… is within reach!".
+    if (goods.empty()) {
+        Log::Warning("BubbleText: the goods have no name yet; the bubble stays empty");
+        SetLabel(bubbleText, std::string());
+        return;
+    }
+    SetLabel(bubbleText, Localization::Format("withdrawal/optimization_1", goods));
 }
 
 void MainUIManager::OnValueChangedBool(const bool /*value*/) {

@@ -90,6 +90,19 @@ TEST_F(HudLabelsTest, WithoutACoinTargetTheBubbleGaugeHidesAndTheGoodsNameStays)
     EXPECT_EQ(Label("BubbleGaugeText"), "100/400");
 }
 
+TEST_F(HudLabelsTest, GoodsWithoutANameLeaveTheBubbleEmptyInEveryLanguage) {
+    GameDataManager& data = GameDataManager::Instance();
+    for (const char* language : {"English", "Thai language", "Russian"}) {
+        Localization::SetLanguage(language);
+        data.RP.SetValue("Gift card");
+        EXPECT_EQ(Label("BubbleText"), Localization::Format("withdrawal/optimization_1", "Gift card")) << language;
+        LogCapture log;
+        data.RP.SetValue("");
+        EXPECT_EQ(Label("BubbleText"), "") << language; // no sentence without its subject
+        EXPECT_TRUE(log.HasLine("BubbleText: the goods have no name yet")) << language;
+    }
+}
+
 TEST_F(HudLabelsTest, AMissingGoodsTextIsLoggedAndTheBubbleKeepsItsOldText) {
     GameDataManager& data = GameDataManager::Instance();
     data.RP.SetValue("Gift card");

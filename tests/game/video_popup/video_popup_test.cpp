@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/popups/video/RewardTexts.h"
 #include "game/userinfo/ServerRebackTool.h"
 #include "tests/game/video_popup/VideoPopupFixture.h"
@@ -244,6 +245,34 @@ TEST_F(VideoPopupTest, TheBonusLineAndTheDailyResetFollowTheAnswer) {
 
     Open(Data("DOUBEL", "tok-1", false, Answer(450, "10", 1)));
     EXPECT_FALSE(Shown(*popup, "m_additionText"));
+}
+
+TEST_F(VideoPopupTest, TheDoublingPageLaysItsPartsOutWithoutOverlapsInsideThePanel) {
+    PremData answer = Answer(450, "10", 1);
+    answer.bonus = "0.5";
+    VideoPopUP* popup = Open(Data("DOUBEL", "tok-1", false, answer));
+    ASSERT_NE(popup, nullptr);
+    Play(2.5f); // the close button comes in late
+    // Stacked top to bottom; the x2 badge sticks out above the doubling button.
+    const std::vector<const char*> stack{"coinGroup",           "m_additionText", "withdrawProgressCard",
+                                         "tipsX2OnBtnDouble",   "btnClose"};
+    const std::vector<std::pair<const char*, const char*>> pairs{
+        {"coinGroup", "m_additionText"},          {"m_additionText", "withdrawProgressCard"},
+        {"m_additionText_Value", "withdrawProgressCard"}, {"withdrawProgressCard", "btnOK"},
+        {"withdrawProgressCard", "tipsX2OnBtnDouble"},    {"btnOK", "btnClose"}};
+    const auto rectOf = [&](const char* name) { return Part<RectTransform>(*popup, name)->ScreenRect(); };
+    for (const auto& [upper, lower] : pairs) {
+        const UiRect a = rectOf(upper);
+        const UiRect b = rectOf(lower);
+        const bool apart = a.XMax() <= b.x || b.XMax() <= a.x || a.YMax() <= b.y || b.YMax() <= a.y;
+        EXPECT_TRUE(apart) << upper << " overlaps " << lower;
+    }
+    const UiRect panel = rectOf("Panel");
+    for (const char* name : stack) {
+        const UiRect r = rectOf(name);
+        EXPECT_TRUE(r.x >= panel.x && r.XMax() <= panel.XMax() && r.y >= panel.y && r.YMax() <= panel.YMax())
+            << name << " leaves the panel";
+    }
 }
 
 TEST_F(VideoPopupTest, ClosingRestartsTheMainChestClockExceptForTheNewPlayerGift) {
