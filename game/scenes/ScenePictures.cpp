@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -160,6 +161,26 @@ const PaintedPicture* FindPicture(const std::string_view name) {
 // Change whenever a board or HUD picture would come out differently.
 constexpr const char* kPainterVersion = "scene-pictures 2";
 
+// The box's pictures at the sizes the common screens give them (1080 x 1920, 1080 x 2400,
+// 1536 x 2048, 540 x 960), painted into the shipped pictures with the others.
+constexpr ScenePictures::ShippedSize kShippedSizes[] = {
+    {"Board/Background", 406, 608}, {"Board/Ground", 462, 80}, {"Board/WarningLine", 406, 16}, // 9:16
+    {"Board/Background", 316, 608}, {"Board/Ground", 372, 80}, {"Board/WarningLine", 316, 16}, // 9:20
+    {"Board/Background", 556, 608}, {"Board/Ground", 612, 80}, {"Board/WarningLine", 556, 16}, // 3:4
+};
+
+std::string SizedName(const std::string_view name, const int width, const int height) {
+    return std::string(name) + "@" + std::to_string(width) + "x" + std::to_string(height);
+}
+
+void RegisterSized(const PaintedPicture& picture, const int width, const int height) {
+    std::string sizedName = SizedName(picture.name, width, height);
+    const PaintedPicture* painted = &picture;
+    SpriteCache::RegisterPainter(
+        sizedName, [painted, width, height, sizedName] { return PaintPicture(*painted, width, height, sizedName); },
+        kPainterVersion);
+}
+
 } // namespace
 
 SpritePtr ScenePictures::PaintForSize(const std::string_view name, const Vec2 worldSize) {
@@ -168,15 +189,25 @@ SpritePtr ScenePictures::PaintForSize(const std::string_view name, const Vec2 wo
     const int width = static_cast<int>(std::lround(worldSize.x * picture->pixelsPerUnit));
     const int height = static_cast<int>(std::lround(worldSize.y * picture->pixelsPerUnit));
     if (width < 1 || height < 1) return nullptr;
-    const std::string sizedName = std::string(name) + "@" + std::to_string(width) + "x" + std::to_string(height);
-    if (SpriteCache::Has(sizedName)) return SpriteCache::Get(sizedName);
-    SpritePtr sprite = PaintPicture(*picture, width, height, sizedName);
-    SpriteCache::Register(sizedName, sprite);
-    return sprite;
+    const std::string sizedName = SizedName(name, width, height);
+    // A painter like the others', so the shipped pictures and the player's cache are read
+    // before it paints: a launch at a screen shape seen before paints nothing.
+    if (!SpriteCache::Has(sizedName)) RegisterSized(*picture, width, height);
+    return SpriteCache::Get(sizedName);
 }
 
 void ScenePictures::Register() {
     RegisterPaintedPictures(kPictures, kPainterVersion);
+    for (const ShippedSize& size : kShippedSizes) {
+        const std::string sizedName = SizedName(size.name, size.width, size.height);
+        if (const PaintedPicture* picture = FindPicture(size.name); picture != nullptr && !SpriteCache::Has(sizedName)) {
+            RegisterSized(*picture, size.width, size.height);
+        }
+    }
 }
+
+std::span<const ScenePictures::ShippedSize> ScenePictures::ShippedSizes() { return kShippedSizes; }
+
+std::string_view ScenePictures::PainterVersion() { return kPainterVersion; }
 
 } // namespace lumora
