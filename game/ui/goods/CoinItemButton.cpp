@@ -47,7 +47,7 @@ void CoinItemButton::SetData(const WithDrawalGoodsData& goodsdata, const WithDra
     if (withgoodsType == WithDrawGoodsType::draw_gift_card) {
         SetLabel(topDesText1, std::to_string(goodsdata.durian));
     } else {
-        SetLabel(CoinDesText1, MoneyFormat::Whole(goodsdata.coin) + Localization::Get("Coin"));
+        SetLabel(CoinDesText1, MoneyFormat::Whole(goodsdata.coin) + " " + Localization::Get("Coin"));
         Image* const background = m_bgprite.Get();
         if (maxcoin < goodsdata.coin || goodsdata.active_days <= 0 || goodsdata.countdown > 0) {
             if (background != nullptr) background->SetSprite(m_niharisprite);

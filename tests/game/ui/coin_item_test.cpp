@@ -97,7 +97,7 @@ protected:
 TEST_F(CoinItemButtonTest, PriceBadgeAndTintFollowTheGoods) {
     item->SetData(Goods(12000), WithDrawGoodsType::draw_cash);
     EXPECT_EQ(item->DesText->GetText(), "PIX 5");
-    EXPECT_EQ(item->CoinDesText1->GetText(), "12,000" + Localization::Get("Coin"));
+    EXPECT_EQ(item->CoinDesText1->GetText(), "12,000 " + Localization::Get("Coin")); // a space before the word
     EXPECT_EQ(item->topDesText1->GetText(), Localization::Format("Days", 3));
     EXPECT_TRUE(item->topDesText1->GetObject().ActiveSelf());
     EXPECT_EQ(item->m_bgprite->GetSprite(), item->m_hariprite);
