@@ -53,7 +53,7 @@ void CoinItemButton::SetData(const WithDrawalGoodsData& goodsdata, const WithDra
             if (background != nullptr) background->SetSprite(m_niharisprite);
             SetShown(topDesText1, false);
         } else {
-            SetLabel(topDesText1, Localization::Format("Days", goodsdata.active_days));
+            SetLabel(topDesText1, Localization::Format(goodsdata.active_days == 1 ? "Day" : "Days", goodsdata.active_days));
             if (background != nullptr) background->SetSprite(m_hariprite);
             SetShown(topDesText1, true);
         }

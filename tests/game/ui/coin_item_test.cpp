@@ -112,6 +112,16 @@ TEST_F(CoinItemButtonTest, PriceBadgeAndTintFollowTheGoods) {
     EXPECT_NEAR(tileFace->GetColor().a, 128.0F / 255.0F, 1e-6);
 }
 
+TEST_F(CoinItemButtonTest, TheDaysBadgeReadsOneDayInTheSingular) {
+    const std::vector<std::pair<int, std::string>> cases{{1, "1 day"}, {2, "2 days"}, {5, "5 days"}};
+    for (const auto& [days, expected] : cases) {
+        WithDrawalGoodsData goods = Goods(1000);
+        goods.active_days = days;
+        item->SetData(goods, WithDrawGoodsType::draw_cash);
+        EXPECT_EQ(item->topDesText1->GetText(), expected);
+    }
+}
+
 TEST_F(CoinItemButtonTest, GiftCardShowsItsDurianPictureAndCountInsteadOfThePrice) {
     WithDrawalGoodsData gift = Goods(0);
     gift.durian = 3;
