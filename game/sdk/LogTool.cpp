@@ -49,12 +49,20 @@ std::string LogTool::Format(const std::string_view message, const Color color, c
     return Localization::FormatText(pattern, {Prefix(sourcePath, memberName) + std::string(message)});
 }
 
-std::string_view LogTool::MemberName(const std::string_view functionSignature) {
-    std::string_view name = functionSignature.substr(0, functionSignature.find('('));
+std::string LogTool::MemberName(const std::string_view functionSignature) {
+    // clang names unnamed scopes in parentheses ("(anonymous namespace)::T::Run(int)"): only the
+    // parameter list may open one.
+    std::string signature(functionSignature);
+    for (const std::string_view unnamed : {"(anonymous namespace)", "(anonymous class)", "(anonymous struct)"}) {
+        for (std::size_t at = signature.find(unnamed); at != std::string::npos; at = signature.find(unnamed, at)) {
+            signature.replace(at, unnamed.size(), "anonymous");
+        }
+    }
+    std::string_view name = std::string_view(signature).substr(0, signature.find('('));
     // Operators and templates keep what follows the last scope or space.
     const std::size_t cut = name.find_last_of(": ");
     if (cut != std::string_view::npos) name = name.substr(cut + 1);
-    return name;
+    return std::string(name);
 }
 
 void LogTool::DebugLog(const std::string_view message, const Color color, const std::string_view sourcePath,

@@ -36,8 +36,9 @@ public:
                                             std::string_view memberName);
     // "[" + file name after the last "/" + "_" + member + "]:".
     [[nodiscard]] static std::string Prefix(std::string_view sourcePath, std::string_view memberName);
-    // The bare member name of a compiler function signature ("void a::B::C(int)" -> "C").
-    [[nodiscard]] static std::string_view MemberName(std::string_view functionSignature);
+    // The bare member name of a compiler function signature ("void a::B::C(int)" -> "C"), as GCC
+    // and clang write them (a lambda gives the function around it).
+    [[nodiscard]] static std::string MemberName(std::string_view functionSignature);
 
     // The wrapper kept for the run (made by Init).
     [[nodiscard]] static VelquinCurrentcyAdSingle* CurrentAdSingle() { return m_currAdSingle.get(); }

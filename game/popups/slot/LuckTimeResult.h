@@ -48,6 +48,7 @@ public:
     // What the open popup shows (for probes and tests).
     [[nodiscard]] static bool Success() { return m_success; }
     [[nodiscard]] static const std::string& MessageText() { return m_destext; }
+    [[nodiscard]] static int Result() { return m_result; }
 
 private:
     void ShowWin();

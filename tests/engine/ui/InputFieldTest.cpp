@@ -31,6 +31,8 @@ protected:
         m_Scene.Frame(1.0f / 60.0f);
     }
     ~Fields() override {
+        // The field ends its edit as the scene goes: clear it while the lists it reports into still exist.
+        m_Scene.Clear();
         TextInput::SetHost(nullptr);
         TextInput::SetReceiving(false);
     }

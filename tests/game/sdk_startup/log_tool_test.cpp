@@ -48,6 +48,13 @@ TEST_F(LogToolTest, TheMemberNameIsTakenFromTheCompilersSignature) {
     EXPECT_EQ(LogTool::MemberName("void lumora::VelquinManager::Awake()"), "Awake");
     EXPECT_EQ(LogTool::MemberName("int Free(int, char)"), "Free");
     EXPECT_EQ(LogTool::MemberName("main"), "main");
+    // As clang writes them: unnamed scopes in parentheses, a lambda's own class.
+    EXPECT_EQ(LogTool::MemberName("void (anonymous namespace)::T::Body(int)"), "Body");
+    EXPECT_EQ(LogTool::MemberName("auto (anonymous namespace)::T::Body(int)::(anonymous class)::operator()() const"),
+              "Body");
+    EXPECT_EQ(LogTool::MemberName("void {anonymous}::T::Body(int)"), "Body"); // GCC
+    EXPECT_EQ(LogTool::MemberName("{anonymous}::T::Body(int)::<lambda()>"), "Body");
+    EXPECT_EQ(LogTool::MemberName("bool (anonymous namespace)::T::operator<(const T &) const"), "operator<");
     LogCapture log;
     LogTool::DebugLog("here");
     EXPECT_TRUE(log.HasLine("[log_tool_test.cpp_TestBody]:here")) << (log.lines.empty() ? "" : log.lines.back());

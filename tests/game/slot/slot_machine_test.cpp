@@ -49,6 +49,12 @@ TEST_F(SlotMachineTest, TheReelsStopLeftToRightOnTheAnswersSymbolAndTheResultSho
         std::vector<int> stoppedAt(3, -1);
         for (int frame = 0; frame < 60 * 12 && LuckTimePopUP::Instance() != nullptr; ++frame) {
             Frame();
+            if (LuckTimePopUP::Instance() == nullptr) {
+                // The last reel's stop hands over in the same frame, and its reels go with the
+                // machine: the result's index tells where that reel came to rest.
+                if (stoppedAt[2] < 0) stoppedAt[2] = frame;
+                break;
+            }
             for (int i = 0; i < 3; ++i) {
                 if (stoppedAt[i] < 0 && reels[i] != nullptr && reels[i]->m_stop) {
                     stoppedAt[i] = frame;
@@ -62,6 +68,7 @@ TEST_F(SlotMachineTest, TheReelsStopLeftToRightOnTheAnswersSymbolAndTheResultSho
         EXPECT_LT(stoppedAt[1], stoppedAt[2]);
         ASSERT_NE(LuckTimeResult::Instance(), nullptr);
         EXPECT_TRUE(LuckTimeResult::Success());
+        EXPECT_EQ(LuckTimeResult::Result(), c.index);
         ASSERT_TRUE(LuckTimeResult::s_slotAnswer.has_value());
         EXPECT_EQ(LuckTimeResult::s_slotAnswer->random, "tok-9");
         LuckTimeResult::Instance()->OnClose();
