@@ -119,6 +119,7 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(const std::vector<RichChar>
             while (cut > line.begin && !at(*m_Graphemes, cut)) --cut;
             if (cut > line.begin) {
                 line.end = cut;
+                line.splitsWord = lastBreak <= line.begin;
                 lines.push_back(line);
                 line = Line{};
                 line.begin = cut;
@@ -173,6 +174,7 @@ TextLayout::Measured TextLayout::Measure(const std::vector<RichChar>& chars, con
         MeasureLine(line, chars, settings, m_PenX);
         out.width = std::max(out.width, line.width);
         out.height += line.height * spacing;
+        out.splitsWord = out.splitsWord || line.splitsWord;
     }
     out.kept = m_Lines.size();
     out.keptHeight = out.height;
@@ -246,7 +248,9 @@ int TextLayout::BestFitSize(const std::vector<RichChar>& chars, TextSettings set
     while (low <= high) {
         const int mid = low + (high - low) / 2;
         settings.fontSize = mid;
-        if (Measure(chars, settings, rect).fits) {
+        const Measured measured = Measure(chars, settings, rect);
+        // A smaller size that keeps every word whole reads better than a word split in two.
+        if (measured.fits && !measured.splitsWord) {
             best = mid;
             low = mid + 1;
         } else {

@@ -70,7 +70,8 @@ public:
 
     [[nodiscard]] TextLayoutResult Layout(const std::vector<RichChar>& chars, const TextSettings& settings,
                                           const UiRect& rect);
-    // The largest size in [minSize, maxSize] whose layout fits (minSize when none does).
+    // The largest size in [minSize, maxSize] whose layout fits with every word whole (minSize
+    // when none does).
     [[nodiscard]] int BestFitSize(const std::vector<RichChar>& chars, TextSettings settings, const UiRect& rect,
                                   int minSize, int maxSize);
     void BuildMesh(const std::vector<RichChar>& chars, const TextLayoutResult& layout, const TextSettings& settings,
@@ -86,6 +87,7 @@ private:
         float ascent = 0.0f;
         float descent = 0.0f;
         float height = 0.0f;
+        bool splitsWord = false; // ends inside a word too long for the line
     };
     struct Measured {
         float width = 0.0f;
@@ -93,6 +95,7 @@ private:
         std::size_t kept = 0; // lines kept
         float keptHeight = 0.0f;
         bool fits = true;
+        bool splitsWord = false; // some line breaks inside a word
     };
     [[nodiscard]] FontHandle FontOf(const RichChar& c, const TextSettings& settings);
     void PrepareText(const std::vector<RichChar>& chars);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/base/MoneyFormat.h"
 #include "game/base/PersistentSingleton.h"
 #include "game/data/DataUser.h"
 #include "game/data/GameDataMgr.h"
@@ -224,7 +225,7 @@ void MainUIManager::OnValueChanged(const int /*value*/) {
     SetShown(bubbleGauge.Get(), target > 0);
     if (target > 0) {
         SetGaugeNow(bubbleGaugeX, Ratio(coins, target));
-        SetLabel(bubbleGaugeText, std::to_string(coins) + "/" + std::to_string(target));
+        SetLabel(bubbleGaugeText, MoneyFormat::Whole(coins) + "/" + MoneyFormat::Whole(target)); // as the reward card writes them
     }
 
     const int cumulative = data.slotProgressCumulative.Value();

@@ -47,13 +47,13 @@ void CoinItemButton::SetData(const WithDrawalGoodsData& goodsdata, const WithDra
     if (withgoodsType == WithDrawGoodsType::draw_gift_card) {
         SetLabel(topDesText1, std::to_string(goodsdata.durian));
     } else {
-        SetLabel(CoinDesText1, MoneyFormat::Whole(goodsdata.coin) + Localization::Get("Coin"));
+        SetLabel(CoinDesText1, MoneyFormat::Whole(goodsdata.coin) + " " + Localization::Get("Coin"));
         Image* const background = m_bgprite.Get();
         if (maxcoin < goodsdata.coin || goodsdata.active_days <= 0 || goodsdata.countdown > 0) {
             if (background != nullptr) background->SetSprite(m_niharisprite);
             SetShown(topDesText1, false);
         } else {
-            SetLabel(topDesText1, Localization::Format("Days", goodsdata.active_days));
+            SetLabel(topDesText1, Localization::Format(goodsdata.active_days == 1 ? "Day" : "Days", goodsdata.active_days));
             if (background != nullptr) background->SetSprite(m_hariprite);
             SetShown(topDesText1, true);
         }

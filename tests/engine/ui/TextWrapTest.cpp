@@ -56,5 +56,20 @@ TEST(TextWrap, AWordLongerThanTheBoxBreaksBetweenGraphemes) {
     EXPECT_EQ(Wrapped("ครั้ง", 5), "ค|รั้|ง");
 }
 
+TEST(TextWrap, BestFitShrinksALongWordRatherThanSplitIt) {
+    // "История" (7 characters of half the size) in a box 130 wide and tall enough for two lines:
+    // at 40 it would split over them; the fit keeps it whole on one line (7 x 18.5 = 130).
+    Fonts::SetProvider(nullptr);
+    const std::vector<RichChar> chars = ParseRichText("История", false);
+    TextSettings settings;
+    settings.verticalOverflow = VerticalWrapMode::Truncate;
+    TextLayout layout(Fonts::Provider());
+    const UiRect box{0, 0, 130, 200};
+    settings.fontSize = layout.BestFitSize(chars, settings, box, 10, 40);
+    EXPECT_LE(settings.fontSize, 37);
+    const TextLayoutResult result = layout.Layout(chars, settings, box);
+    EXPECT_EQ(result.chars.back().line, 0) << "size " << settings.fontSize;
+}
+
 } // namespace
 } // namespace lumora

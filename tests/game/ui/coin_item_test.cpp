@@ -97,7 +97,7 @@ protected:
 TEST_F(CoinItemButtonTest, PriceBadgeAndTintFollowTheGoods) {
     item->SetData(Goods(12000), WithDrawGoodsType::draw_cash);
     EXPECT_EQ(item->DesText->GetText(), "PIX 5");
-    EXPECT_EQ(item->CoinDesText1->GetText(), "12,000" + Localization::Get("Coin"));
+    EXPECT_EQ(item->CoinDesText1->GetText(), "12,000 " + Localization::Get("Coin")); // a space before the word
     EXPECT_EQ(item->topDesText1->GetText(), Localization::Format("Days", 3));
     EXPECT_TRUE(item->topDesText1->GetObject().ActiveSelf());
     EXPECT_EQ(item->m_bgprite->GetSprite(), item->m_hariprite);
@@ -110,6 +110,16 @@ TEST_F(CoinItemButtonTest, PriceBadgeAndTintFollowTheGoods) {
     EXPECT_EQ(item->m_bgprite->GetSprite(), item->m_niharisprite);
     EXPECT_NEAR(tileFace->GetColor().r, 119.0F / 255.0F, 1e-6);
     EXPECT_NEAR(tileFace->GetColor().a, 128.0F / 255.0F, 1e-6);
+}
+
+TEST_F(CoinItemButtonTest, TheDaysBadgeReadsOneDayInTheSingular) {
+    const std::vector<std::pair<int, std::string>> cases{{1, "1 day"}, {2, "2 days"}, {5, "5 days"}};
+    for (const auto& [days, expected] : cases) {
+        WithDrawalGoodsData goods = Goods(1000);
+        goods.active_days = days;
+        item->SetData(goods, WithDrawGoodsType::draw_cash);
+        EXPECT_EQ(item->topDesText1->GetText(), expected);
+    }
 }
 
 TEST_F(CoinItemButtonTest, GiftCardShowsItsDurianPictureAndCountInsteadOfThePrice) {

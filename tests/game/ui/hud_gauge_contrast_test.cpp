@@ -1,4 +1,4 @@
-// The counters written on the HUD's gauges ("12 / 30", "350/1000") read on their
+// The counters written on the HUD's gauges ("12 / 30", "350/1,000") read on their
 // bars: WCAG AA contrast (4.5:1) against the track and the fill, wherever the
 // bar is drawn over (the orange top bar, the cream goods bubble).
 #include <algorithm>

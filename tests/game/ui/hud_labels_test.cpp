@@ -21,7 +21,7 @@ TEST_F(HudLabelsTest, LabelsFollowTheStoredValuesLive) {
 
     EXPECT_EQ(Label("ScoreText"), "1280");
     EXPECT_EQ(Label("DurianCountText"), "3");
-    EXPECT_EQ(Label("BubbleGaugeText"), "350/1000");
+    EXPECT_EQ(Label("BubbleGaugeText"), "350/1,000"); // grouped as the reward card writes it
     EXPECT_FLOAT_EQ(Bar("BubbleGauge"), 0.35f);
     EXPECT_NEAR(BarDrawn("BubbleGauge"), 0.35f, 1e-4f);
     EXPECT_EQ(Label("BubbleText"), Localization::Format("withdrawal/optimization_1", "Gift card"));

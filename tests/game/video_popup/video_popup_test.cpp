@@ -259,7 +259,8 @@ TEST_F(VideoPopupTest, TheDoublingPageLaysItsPartsOutWithoutOverlapsInsideThePan
     const std::vector<std::pair<const char*, const char*>> pairs{
         {"coinGroup", "m_additionText"},          {"m_additionText", "withdrawProgressCard"},
         {"m_additionText_Value", "withdrawProgressCard"}, {"withdrawProgressCard", "btnOK"},
-        {"withdrawProgressCard", "tipsX2OnBtnDouble"},    {"btnOK", "btnClose"}};
+        {"withdrawProgressCard", "tipsX2OnBtnDouble"},    {"btnOK", "btnClose"},
+        {"videoIcon", "cptTextOfOkBtn"}};
     const auto rectOf = [&](const char* name) { return Part<RectTransform>(*popup, name)->ScreenRect(); };
     for (const auto& [upper, lower] : pairs) {
         const UiRect a = rectOf(upper);
