@@ -118,6 +118,28 @@ TEST_F(ExchangePopupsTest, ThePagerShowsOnePageAPrizeWithItsProgress) {
     EXPECT_EQ(Label(*popup, "m_slidertext"), "25.000%");
 }
 
+// The arrows turn pages only where there is one to turn to.
+TEST_F(ExchangePopupsTest, ThePagersArrowsShowOnlyWhereThereIsAPageToTurnTo) {
+    struct Case {
+        int prizes;
+        bool next;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, true}}) {
+        SCOPED_TRACE(c.prizes);
+        ExchangeGoods goods;
+        for (int i = 0; i < c.prizes; ++i) goods.list.push_back({"Gift card", 3, "1", "0.25"});
+        UserInfoManager::Instance().M_exchangeGoodsData() = goods;
+        PopManager::Instance().Show(PopType::ExChangeMain, Actions({}, {}, {}));
+        ExChangeMain* popup = ExChangeMain::Instance();
+        ASSERT_NE(popup, nullptr);
+        Frame();
+        EXPECT_FALSE(Shown(*popup, "m_prevButton")) << "the first page has none before it";
+        EXPECT_EQ(Shown(*popup, "m_nextButton"), c.next);
+        popup->OnClose();
+        Frame();
+    }
+}
+
 TEST_F(ExchangePopupsTest, WithoutRecordsThePagerAndTheFragmentPopupShowTheirEmptyLayout) {
     PopManager::Instance().Show(PopType::ExChangeMain, Actions({}, {}, {}));
     ASSERT_NE(ExChangeMain::Instance(), nullptr);
