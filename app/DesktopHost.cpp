@@ -24,6 +24,8 @@
 namespace lumora::app {
 
 int RunDesktop(const Options& options) {
+    FrameTiming stats;
+    FrameTiming* const timing = options.frameStats ? &stats : nullptr;
     DataFolderLock folder;
     if (const int status = HoldDataFolder(options, folder); status != 0) return status;
     Scene scene;
@@ -32,6 +34,7 @@ int RunDesktop(const Options& options) {
         std::cerr << "lumora: " << error << '\n';
         return 1;
     }
+    stats.MarkStartup("boot");
     // The sound device opens while the window does: either can take ~100 ms.
     SdlServices::AudioOpening audio = SdlServices::OpenAudioAsync();
     SdlWindowHost::Options windowOptions;
@@ -43,18 +46,20 @@ int RunDesktop(const Options& options) {
         Shutdown(scene);
         return 1;
     }
+    stats.MarkStartup("window");
     SdlServices::Install(std::move(audio));
+    stats.MarkStartup("sound");
     SdkHosting sdk;
     sdk.Start(options);
     VelquinInitializeSettings::Initialize(); // the SDK layer starts before the first scene
+    stats.MarkStartup("sdk");
     scene.LoadSceneNow(options.scene);
+    stats.MarkStartup("scene");
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double targetSeconds = 1.0 / std::max(Time::TargetFrameRate(), 1);
     Uint64 last = SDL_GetPerformanceCounter();
     long frame = 0;
-    FrameTiming stats;
-    FrameTiming* const timing = options.frameStats ? &stats : nullptr;
     while (window->PumpEvents() && !Services::QuitRequested()) {
         const Uint64 now = SDL_GetPerformanceCounter();
         // A long stall (window dragged, debugger) must not fling the board forward.

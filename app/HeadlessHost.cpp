@@ -98,12 +98,16 @@ int RunHeadless(const Options& options) {
         if (!events) return Fail(error);
     }
 
+    FrameTiming stats;
+    FrameTiming* const timing = options.frameStats ? &stats : nullptr;
     Scene scene;
     if (!BootEngine(options, scene, error)) return Fail(error);
+    stats.MarkStartup("boot");
 
     SdlServices::Install(false); // fonts and pictures; no sound device
     HeadlessPlatform::Install();
     sdk.Start(options);
+    stats.MarkStartup("sdk");
     std::unique_ptr<EventTap> tap = events ? std::make_unique<EventTap>(*events, sdk.Sdk()) : nullptr;
     std::unique_ptr<BotPlayer> bot =
         policy ? std::make_unique<BotPlayer>(*policy, options.seed, sdk.Sdk(), events.get()) : nullptr;
@@ -136,13 +140,12 @@ int RunHeadless(const Options& options) {
     }
     VelquinInitializeSettings::Initialize(); // the SDK layer starts before the first scene
     scene.LoadSceneNow(options.scene);
+    stats.MarkStartup("scene");
 
     const long last = options.frames >= 0 ? options.frames
                                           : (options.script.empty() ? kFramesWithoutScript : runner.LastFrame());
     int status = 0;
     HeldFruitWatch watch;
-    FrameTiming stats;
-    FrameTiming* const timing = options.frameStats ? &stats : nullptr;
     if (events) events->Write("start", {{"seed", options.seed}, {"frames", last}, {"bot", !options.bot.empty()}});
     long frame = 1;
     for (; frame <= last && !Services::QuitRequested(); ++frame) {

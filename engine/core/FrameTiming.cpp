@@ -54,6 +54,10 @@ FrameTiming::Clock::time_point FrameTiming::ProcessStart() { return s_ProcessSta
 void FrameTiming::AddUpdate(const Clock::duration spent) { m_UpdateMs.push_back(Milliseconds(spent)); }
 void FrameTiming::AddDraw(const Clock::duration spent) { m_DrawMs.push_back(Milliseconds(spent)); }
 
+void FrameTiming::MarkStartup(std::string phase) {
+    m_StartupMs.emplace_back(std::move(phase), Milliseconds(Clock::now() - s_ProcessStart));
+}
+
 void FrameTiming::FramePresented() {
     if (!m_FirstFrameMs) m_FirstFrameMs = Milliseconds(Clock::now() - s_ProcessStart);
 }
@@ -67,6 +71,15 @@ std::string FrameTiming::Report() const {
         std::snprintf(first, sizeof first, "frame-stats: first frame never presented\n");
     }
     out += first;
+    if (!m_StartupMs.empty()) {
+        out += "frame-stats: start-up";
+        for (const auto& [phase, ms] : m_StartupMs) {
+            char mark[96];
+            std::snprintf(mark, sizeof mark, " %s %.1f", phase.c_str(), ms);
+            out += mark;
+        }
+        out += " ms\n";
+    }
     out += Line("update", Summarise(m_UpdateMs));
     out += Line("draw", Summarise(m_DrawMs));
     return out;

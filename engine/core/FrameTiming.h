@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lumora {
@@ -30,6 +31,9 @@ public:
 
     void AddUpdate(Clock::duration spent);
     void AddDraw(Clock::duration spent);
+    // Notes that a start-up phase ended now; the report lists each with its
+    // time from process start, so a slow launch shows which phase grew.
+    void MarkStartup(std::string phase);
     // Marks the first presented frame (once; later calls do nothing).
     void FramePresented();
     [[nodiscard]] std::optional<double> FirstFrameMs() const { return m_FirstFrameMs; }
@@ -40,6 +44,7 @@ private:
     std::vector<double> m_UpdateMs;
     std::vector<double> m_DrawMs;
     std::optional<double> m_FirstFrameMs;
+    std::vector<std::pair<std::string, double>> m_StartupMs;
 };
 
 // Times one piece of a frame into a FrameTiming, or does nothing without one.
