@@ -8,6 +8,9 @@
 #include "app/Boot.h"
 #include "app/DataFolderLock.h"
 #include "app/SdkHosting.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/backends/sdl/SdlServices.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
 #include "engine/core/FrameTiming.h"
@@ -35,8 +38,9 @@ int RunDesktop(const Options& options) {
         return 1;
     }
     stats.MarkStartup("boot");
-    // The sound device opens while the window does: either can take ~100 ms.
-    SdlServices::AudioOpening audio = SdlServices::OpenAudioAsync();
+    // The sound device opens while the window does (either can take ~100 ms),
+    // and decodes the game's sounds on its own thread before it is taken.
+    SdlServices::AudioOpening audio = SdlServices::OpenAudioAsync(AudioClips::Files());
     SdlWindowHost::Options windowOptions;
     windowOptions.frameWidth = Screen::Width();
     windowOptions.frameHeight = Screen::Height();
@@ -47,7 +51,7 @@ int RunDesktop(const Options& options) {
         return 1;
     }
     stats.MarkStartup("window");
-    SdlServices::Install(std::move(audio));
+    const SdlServices::Installed services = SdlServices::Install(std::move(audio)); // never waits for the device
     stats.MarkStartup("sound");
     SdkHosting sdk;
     sdk.Start(options);
@@ -68,6 +72,7 @@ int RunDesktop(const Options& options) {
         sdk.BeforeFrame();
         {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddUpdate);
+            services.opening->Poll(); // sound comes in once its device is ready
             scene.Frame(static_cast<float>(dt));
         }
         // The developer's advert panels, on the desktop only.
@@ -85,6 +90,7 @@ int RunDesktop(const Options& options) {
     }
     sdk.Stop();
     Shutdown(scene);
+    Audio::SetBackend(nullptr); // the device closes (an opening under way ends) while SDL still runs
     if (timing != nullptr) std::cerr << stats.Report();
     return 0;
 }

@@ -4,29 +4,38 @@
 // back to the silent backend.
 #include <future>
 #include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
 
 namespace lumora {
 
 class IFontProvider;
 class IAudioBackend;
+class DeferredAudioBackend;
 
 class SdlServices {
 public:
     struct Installed {
         std::shared_ptr<IFontProvider> fonts; // null when FreeType failed (metrics-only fonts stay)
         std::shared_ptr<IAudioBackend> audio; // the installed backend, silent or SDL_mixer
-        bool realAudio = false;
+        bool realAudio = false;               // false too while a device opens (then `opening` is set)
+        std::shared_ptr<DeferredAudioBackend> opening; // the installed backend while its device opens: Poll it each frame
     };
     static Installed Install(bool withAudio);
 
     using AudioOpening = std::future<std::shared_ptr<IAudioBackend>>;
     // Starts opening the sound device on a thread of its own. Opening can take
     // about 100 ms (a sound server that is not running is looked for, and
-    // started when it can be), so the window opens meanwhile. Call on the main
-    // thread before the window: SDL is set up here first, so that the other
-    // thread only touches the audio subsystem.
-    [[nodiscard]] static AudioOpening OpenAudioAsync();
-    // The same as Install(true) with a device being opened: waits for it.
+    // started when it can be), so the window opens meanwhile. Once open, the
+    // same thread decodes `preload` (the clips the game will play) so that no
+    // first play decodes inside a frame; nothing else is touched there until
+    // the future hands the backend over. Yields null, with a warning, when no
+    // device opens. Call on the main thread before the window: SDL is set up
+    // here first, so that the other thread only touches the audio subsystem.
+    [[nodiscard]] static AudioOpening OpenAudioAsync(std::vector<AudioClipPtr> preload = {});
+    // The same as Install(true) with a device being opened, without waiting for
+    // it: a DeferredAudioBackend stands for the device until it is ready.
     static Installed Install(AudioOpening audio);
 };
 
