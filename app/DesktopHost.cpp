@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <iostream>
 
 #include "app/Boot.h"
@@ -19,9 +21,11 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Font.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "game/popups/core/PopManager.h"
+#include "game/scenes/LaunchPreparation.h"
 #include "game/scenes/VelquinInitializeSettings.h"
 
 namespace lumora::app {
@@ -38,27 +42,50 @@ int RunDesktop(const Options& options) {
         return 1;
     }
     stats.MarkStartup("boot");
-    // The sound device opens while the window does (either can take ~100 ms),
-    // and decodes the game's sounds on its own thread before it is taken.
+    // The sound device opens while the window does (either can take ~100 ms), and
+    // decodes the game's sounds on its thread; listed before the game's thread starts.
     SdlServices::AudioOpening audio = SdlServices::OpenAudioAsync(AudioClips::Files());
+    SdkHosting sdk;
+    // The JVM stays with the thread that made it (it keeps that thread's
+    // environment), so the JNI path starts here; the direct one on the game's thread.
+    const bool sdkHere = options.sdk == "jni";
+    if (sdkHere) sdk.Start(options);
+    // Opening the window is mostly the GL driver loading (tens of ms): the game
+    // starts meanwhile on a thread of its own. Nothing on this thread touches
+    // the game until it is joined, and the game touches no window.
+    std::atomic<bool> windowOpening{true};
+    std::future<FrameTiming::Clock::time_point> game = std::async(std::launch::async, [&] {
+        SdlServices::Install(false); // sound comes once the window is open
+        // The first frame's text opens the font files; they are read here instead.
+        for (const FontStyle style : {FontStyle::Bold, FontStyle::Regular}) {
+            static_cast<void>(Fonts::Provider().LoadFont(Fonts::kDefaultFamily, 32, style));
+        }
+        if (!sdkHere) sdk.Start(options);
+        VelquinInitializeSettings::Initialize(); // the SDK layer starts before the first scene
+        scene.LoadSceneNow(options.scene);
+        // What the loading frames would prepare, while there is time.
+        const auto started = FrameTiming::Clock::now();
+        // What the loading frames would prepare, while there is time.
+        LaunchPreparation::PrepareWhile([&windowOpening] { return windowOpening.load(); });
+        return started;
+    });
     SdlWindowHost::Options windowOptions;
     windowOptions.frameWidth = Screen::Width();
     windowOptions.frameHeight = Screen::Height();
     auto window = SdlWindowHost::Create(windowOptions);
+    stats.MarkStartup("window");
+    windowOpening = false;
+    stats.MarkStartup("game", game.get());
+    // Before the first frame: the match's music starts in it.
+    const auto sound = SdlServices::InstallAudio(std::move(audio)); // never waits for the device
+    stats.MarkStartup("sound");
     if (!window) {
         std::cerr << "lumora: no window could be opened (no display?); try ./play --headless\n";
+        sdk.Stop();
         Shutdown(scene);
+        Audio::SetBackend(nullptr);
         return 1;
     }
-    stats.MarkStartup("window");
-    const SdlServices::Installed services = SdlServices::Install(std::move(audio)); // never waits for the device
-    stats.MarkStartup("sound");
-    SdkHosting sdk;
-    sdk.Start(options);
-    VelquinInitializeSettings::Initialize(); // the SDK layer starts before the first scene
-    stats.MarkStartup("sdk");
-    scene.LoadSceneNow(options.scene);
-    stats.MarkStartup("scene");
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double targetSeconds = 1.0 / std::max(Time::TargetFrameRate(), 1);
@@ -72,7 +99,7 @@ int RunDesktop(const Options& options) {
         sdk.BeforeFrame();
         {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddUpdate);
-            services.opening->Poll(); // sound comes in once its device is ready
+            sound->Poll(); // the device comes in once it is ready
             scene.Frame(static_cast<float>(dt));
         }
         // The developer's advert panels, on the desktop only.

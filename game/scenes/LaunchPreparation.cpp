@@ -9,6 +9,7 @@
 #include "game/base/FruitTypes.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/board/BoardPictures.h"
+#include "game/fruit/GameConfig.h"
 #include "game/fruit/board/ComboManager.h"
 
 namespace lumora {
@@ -28,8 +29,10 @@ std::vector<std::function<void()>>& LaunchPreparation::Steps() {
         // Its Awake takes the word and count pictures (painting them when not stored).
         list.emplace_back([] { static_cast<void>(ComboManager::Instance()); });
         for (int i = 0; i < SUM_COUNT; ++i) {
-            const std::string name = std::string("Fruits/") + FruitSeriesTypeName(static_cast<FruitSeriesType>(i));
-            list.emplace_back([name] { Take(name); });
+            const std::string type = FruitSeriesTypeName(static_cast<FruitSeriesType>(i));
+            list.emplace_back([type] { Take("Fruits/" + type); });
+            // The match's first frame reads every fruit's template.
+            list.emplace_back([type] { static_cast<void>(Resources::HasTemplate(LumoraConfig::FRUIT_PREFAB_PATH + type)); });
         }
         list.emplace_back([] { Take("Fruits/FragmentBadge"); });
         for (const std::string& name : BoardPictures::EffectNames()) list.emplace_back([name] { Take(name); });
@@ -60,6 +63,10 @@ void LaunchPreparation::RunNextStep() {
 
 void LaunchPreparation::PrepareMatchPresentation() {
     while (!Done()) RunNextStep();
+}
+
+void LaunchPreparation::PrepareWhile(const std::function<bool()>& goOn) {
+    while (!Done() && goOn()) RunNextStep();
 }
 
 void LaunchPreparation::PrepareDuringLoading(Component& host) {

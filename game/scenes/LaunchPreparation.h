@@ -18,6 +18,9 @@ public:
     static void PrepareDuringLoading(Component& host);
     // Does what is left now (once per process; later calls do nothing).
     static void PrepareMatchPresentation();
+    // Does pieces while goOn() holds, before the first frame (a host whose
+    // window is still opening); the rest is left to the loading frames.
+    static void PrepareWhile(const std::function<bool()>& goOn);
     // True once everything is ready.
     [[nodiscard]] static bool Done();
 

@@ -52,12 +52,10 @@ SdlServices::AudioOpening SdlServices::OpenAudioAsync(std::vector<AudioClipPtr> 
     });
 }
 
-SdlServices::Installed SdlServices::Install(AudioOpening audio) {
-    auto opening = std::make_shared<DeferredAudioBackend>(std::move(audio));
-    auto installed = InstallWith(opening, false);
-    installed.realAudio = false;
-    installed.opening = std::move(opening);
-    return installed;
+std::shared_ptr<DeferredAudioBackend> SdlServices::InstallAudio(AudioOpening audio) {
+    auto sound = std::make_shared<DeferredAudioBackend>(std::move(audio));
+    Audio::SetBackend(sound);
+    return sound;
 }
 
 } // namespace lumora

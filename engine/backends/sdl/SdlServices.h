@@ -19,8 +19,7 @@ public:
     struct Installed {
         std::shared_ptr<IFontProvider> fonts; // null when FreeType failed (metrics-only fonts stay)
         std::shared_ptr<IAudioBackend> audio; // the installed backend, silent or SDL_mixer
-        bool realAudio = false;               // false too while a device opens (then `opening` is set)
-        std::shared_ptr<DeferredAudioBackend> opening; // the installed backend while its device opens: Poll it each frame
+        bool realAudio = false;
     };
     static Installed Install(bool withAudio);
 
@@ -34,9 +33,10 @@ public:
     // device opens. Call on the main thread before the window: SDL is set up
     // here first, so that the other thread only touches the audio subsystem.
     [[nodiscard]] static AudioOpening OpenAudioAsync(std::vector<AudioClipPtr> preload = {});
-    // The same as Install(true) with a device being opened, without waiting for
-    // it: a DeferredAudioBackend stands for the device until it is ready.
-    static Installed Install(AudioOpening audio);
+    // Installs the sound of a device being opened (after Install(false), before
+    // anything plays) without waiting for it: the backend returned stands for
+    // the device until it is ready, and is to be polled every frame.
+    static std::shared_ptr<DeferredAudioBackend> InstallAudio(AudioOpening audio);
 };
 
 } // namespace lumora
