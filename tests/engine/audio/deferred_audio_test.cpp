@@ -141,6 +141,13 @@ TEST_F(DeferredAudioTest, WhatTheGameSetWhileOpeningIsReplayedOnceTheDeviceIsRea
              b.ResumeAll();
          },
          {"Master 100%"}},
+        {"a loop whose clip the game no longer holds",
+         [](auto& b, auto&, auto&) {
+             b.Play(*Clip("shared"), {true, 1.0f});
+             const AudioClip own("own", Synth::Tone({}));
+             b.Play(own, {true, 1.0f});
+         },
+         {"Master 100%", "Play shared loop 100%", "Play own loop 100%"}},
         {"the master volume", [](auto& b, auto&, auto&) { b.SetMasterVolume(0.25f); }, {"Master 25%"}},
         {"a clip asked to load", [](auto& b, auto& music, auto&) { b.Load(music); }, {"Master 100%", "Load music"}},
     };
