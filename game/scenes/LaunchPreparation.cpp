@@ -66,6 +66,7 @@ void LaunchPreparation::PrepareMatchPresentation() {
 }
 
 void LaunchPreparation::PrepareWhile(const std::function<bool()>& goOn) {
+    if (!s_Started) return; // no launch is loading (another scene)
     while (!Done() && goOn()) RunNextStep();
 }
 

@@ -19,7 +19,8 @@ public:
     // Does what is left now (once per process; later calls do nothing).
     static void PrepareMatchPresentation();
     // Does pieces while goOn() holds, before the first frame (a host whose
-    // window is still opening); the rest is left to the loading frames.
+    // window is still opening); the rest is left to the loading frames. Only
+    // once the preparation has started (the launch is loading).
     static void PrepareWhile(const std::function<bool()>& goOn);
     // True once everything is ready.
     [[nodiscard]] static bool Done();
