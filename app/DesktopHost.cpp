@@ -127,6 +127,7 @@ int RunDesktop(const Options& options) {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddDraw);
             SceneRenderer::RenderFrame(scene, window->Renderer());
         }
+        if (timing != nullptr) timing->AddPresent(window->Renderer().Stats().presentMs);
         stats.FramePresented();
         ++frame;
         if (options.frames >= 0 && frame >= options.frames) break;
