@@ -16,6 +16,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/DeferredAudioBackend.h"
 #include "engine/backends/sdl/SdlServices.h"
+#include "engine/backends/sdl/SdlThreadScope.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
 #include "engine/core/FrameTiming.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,7 @@ int RunDesktop(const Options& options) {
     // the game until it is joined, and the game touches no window.
     std::atomic<bool> windowOpening{true};
     std::future<std::optional<FrameTiming::Clock::time_point>> game = std::async(std::launch::async, [&] {
+        const SdlThreadScope sdlThread;
         std::optional<FrameTiming::Clock::time_point> started;
         if (!bootHere && !BootWithSdk(options, scene, sdk, error)) return started;
         SdlServices::Install(false); // sound comes once the window is open

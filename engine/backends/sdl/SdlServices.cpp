@@ -8,6 +8,7 @@
 #include "engine/backends/fonts/ShapingFontProvider.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
 #include "engine/backends/sdl/SdlMixerBackend.h"
+#include "engine/backends/sdl/SdlThreadScope.h"
 #include "engine/core/Log.h"
 
 namespace lumora {
@@ -42,6 +43,7 @@ SdlServices::Installed SdlServices::Install(const bool withAudio) {
 SdlServices::AudioOpening SdlServices::OpenAudioAsync(std::vector<AudioClipPtr> preload) {
     SDL_Init(0); // SDL's own start-up on the main thread; the thread below adds audio only
     return std::async(std::launch::async, [preload = std::move(preload)]() -> std::shared_ptr<IAudioBackend> {
+        const SdlThreadScope sdlThread;
         auto mixer = SdlMixerBackend::Create();
         if (!mixer) {
             Log::Warning(kNoDevice);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string_view>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
@@ -51,6 +56,11 @@ TEST(SdlWindowHostTest, AWindowDrawsFramesAndStopsWhenAskedToClose) {
 class WindowPictureColours : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WindowPictureColours, APictureIsDrawnInItsOwnColours) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The GL driver keeps what it allocated past its unloading; not ours to free.
+    std::optional<__lsan::ScopedDisabler> driverAllocations;
+    if (std::string_view(GetParam()) != "dummy") driverAllocations.emplace();
+#endif
     setenv("SDL_VIDEODRIVER", GetParam(), 1);
     auto host = SdlWindowHost::Create(Unsynced(64, 64, 64));
     if (host == nullptr) GTEST_SKIP() << "no " << GetParam() << " window here";
