@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/render/PaintQueue.h"
 #include "engine/render/PictureStore.h"
 #include "engine/resources/Resources.h"
 
@@ -27,26 +28,83 @@ std::shared_ptr<const PictureStore>& Shipped() {
     static std::shared_ptr<const PictureStore> store;
     return store;
 }
+
+// Reading a stored picture is a copy of its pixels, painting one fills every
+// shape of it: a read counts this share of its pixels against a frame's budget.
+constexpr std::size_t kReadShare = 8;
+
+std::size_t PixelsOf(const Sprite& sprite) {
+    const TexturePtr& texture = sprite.GetTexture();
+    return texture ? static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height()) : 0;
+}
+
+bool IsWaiting(const Sprite& sprite) { return sprite.GetTexture() && sprite.GetTexture()->IsPending(); }
+
+// A sprite of the shape the painter states, its texture pending until painted.
+SpritePtr Waiting(const std::string_view name, const SpriteShape& shape) {
+    const RectF rect{0.0f, 0.0f, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    return std::make_shared<Sprite>(Texture::Pending(std::string(name)), rect, shape.pivot, shape.pixelsPerUnit,
+                                    shape.border, std::string(name));
+}
+
+// Remembers the miss so that a missing picture logs once, not every frame.
+void ReportMissing(const std::string_view name) {
+    static std::set<std::string, std::less<>> reported;
+    if (reported.emplace(name).second) Log::Error("SpriteCache: no sprite named " + std::string(name));
+}
+
+// A new painter for a name drops the old picture, but not one that waits: its
+// holders keep the sprite, and the queue paints it with the new painter.
+void ForgetUnlessWaiting(std::map<std::string, SpritePtr, std::less<>>& sprites, const std::string& name) {
+    const auto it = sprites.find(name);
+    if (it != sprites.end() && !IsWaiting(*it->second)) sprites.erase(it);
+}
+
 } // namespace
 
 void SpriteCache::SetPictureStore(std::shared_ptr<const PictureStore> store) { Store() = std::move(store); }
 void SpriteCache::SetShippedPictures(std::shared_ptr<const PictureStore> store) { Shipped() = std::move(store); }
 
-SpritePtr SpriteCache::Paint(const std::string_view name, const Painter& painter) {
-    const auto& store = Store();
-    const auto& shipped = Shipped();
-    const std::string version = (store || shipped) && painter.version ? painter.version() : std::string();
-    if (!version.empty()) {
-        if (shipped) {
-            if (SpritePtr stored = shipped->Load(name, version)) return stored;
+std::string SpriteCache::VersionOf(const Painter& painter) {
+    return (Store() || Shipped()) && painter.version ? painter.version() : std::string();
+}
+
+SpritePtr SpriteCache::ReadStored(const std::string_view name, const std::string& version) {
+    if (version.empty()) return nullptr;
+    if (const auto& shipped = Shipped()) {
+        if (SpritePtr stored = shipped->Load(name, version)) return stored;
+    }
+    if (const auto& store = Store()) {
+        if (SpritePtr stored = store->Load(name, version)) return stored;
+    }
+    return nullptr;
+}
+
+SpritePtr SpriteCache::PaintAndKeep(const std::string_view name, const Painter& painter, const std::string& version) {
+    SpritePtr sprite = painter.paint();
+    if (const auto& store = Store(); store && !version.empty() && sprite) store->Save(name, version, *sprite);
+    return sprite;
+}
+
+SpriteCache::Made SpriteCache::MakeNow(const std::string_view name) {
+    if (const auto painter = Painters().find(name); painter != Painters().end()) {
+        const std::string version = VersionOf(painter->second);
+        if (SpritePtr stored = ReadStored(name, version)) {
+            const std::size_t cost = PixelsOf(*stored) / kReadShare;
+            return {std::move(stored), cost};
         }
-        if (store) {
-            if (SpritePtr stored = store->Load(name, version)) return stored;
+        SpritePtr painted = PaintAndKeep(name, painter->second, version);
+        const std::size_t cost = painted ? PixelsOf(*painted) : 0;
+        return {std::move(painted), cost};
+    }
+    if (const auto path = Resources::FilePath("Sprites/" + std::string(name) + ".png")) {
+        if (auto texture = Texture::Load(*path)) {
+            SpritePtr sprite = Sprite::Create(std::move(texture), std::string(name));
+            const std::size_t cost = PixelsOf(*sprite) / kReadShare;
+            return {std::move(sprite), cost};
         }
     }
-    SpritePtr sprite = painter.paint();
-    if (store && !version.empty() && sprite) store->Save(name, version, *sprite);
-    return sprite;
+    return {};
 }
 
 int SpriteCache::PaintEveryVersioned(const PictureStore& store) {
@@ -66,22 +124,79 @@ int SpriteCache::PaintEveryVersioned(const PictureStore& store) {
 
 SpritePtr SpriteCache::Get(const std::string_view name) {
     auto& sprites = Sprites();
-    if (const auto it = sprites.find(name); it != sprites.end()) return it->second;
-
-    SpritePtr sprite;
-    if (const auto painter = Painters().find(name); painter != Painters().end()) {
-        sprite = Paint(name, painter->second);
-    } else if (const auto path = Resources::FilePath("Sprites/" + std::string(name) + ".png")) {
-        if (auto texture = Texture::Load(*path)) sprite = Sprite::Create(std::move(texture), std::string(name));
+    if (const auto it = sprites.find(name); it != sprites.end()) {
+        SpritePtr sprite = it->second;
+        // Asked for again where pictures are painted at once (after the loading
+        // screen, or for the loading screen itself): it lands now.
+        if (IsWaiting(*sprite) && !PaintQueue::Deferring()) {
+            PaintQueue::Remove(name);
+            static_cast<void>(Land(std::string(name)));
+        }
+        return sprite;
     }
-    if (!sprite) {
-        // Remember the miss so that a missing picture logs once, not every frame.
-        static std::set<std::string, std::less<>> reported;
-        if (reported.emplace(name).second) Log::Error("SpriteCache: no sprite named " + std::string(name));
+    if (const auto painter = Painters().find(name);
+        painter != Painters().end() && painter->second.shape && PaintQueue::Deferring()) {
+        SpritePtr sprite = ReadStored(name, VersionOf(painter->second));
+        if (sprite) {
+            PaintQueue::Remove(name);
+        } else {
+            sprite = Waiting(name, *painter->second.shape);
+            PaintQueue::Add(std::string(name));
+        }
+        sprites.emplace(std::string(name), sprite);
+        return sprite;
+    }
+    Made made = MakeNow(name);
+    if (!made.sprite) {
+        ReportMissing(name);
         return nullptr;
     }
-    sprites.emplace(std::string(name), sprite);
-    return sprite;
+    PaintQueue::Remove(name); // asked for ahead of its use as well: made now
+    sprites.emplace(std::string(name), made.sprite);
+    return made.sprite;
+}
+
+std::size_t SpriteCache::Land(const std::string& name) {
+    const auto it = Sprites().find(name);
+    if (it == Sprites().end() || !IsWaiting(*it->second)) return 0;
+    const SpritePtr waiting = it->second;
+    const auto painter = Painters().find(name);
+    const SpritePtr painted =
+        painter != Painters().end() ? PaintAndKeep(name, painter->second, VersionOf(painter->second)) : nullptr;
+    if (!painted || !painted->GetTexture() || painted->GetTexture()->IsPending()) {
+        Log::Error("SpriteCache: the painter of " + name + " gave no picture");
+        Sprites().erase(name); // its holders go on drawing nothing; a later ask tries again
+        return 0;
+    }
+    if (painter->second.shape && !painted->HasShape(*painter->second.shape)) {
+        Log::Error("SpriteCache: " + name + " was painted in another shape than its painter states");
+    }
+    // One step from nothing to the whole picture: never drawn half-made.
+    waiting->GetTexture()->Update(PixelImage(painted->GetTexture()->Pixels()));
+    return PixelsOf(*waiting);
+}
+
+std::size_t SpriteCache::MakeQueued(const std::string& name) {
+    if (Sprites().contains(name)) return Land(name);
+    Made made = MakeNow(name);
+    if (!made.sprite) {
+        ReportMissing(name);
+        return 0;
+    }
+    Sprites().emplace(name, std::move(made.sprite));
+    return made.cost;
+}
+
+std::optional<std::size_t> SpriteCache::PixelsToMake(const std::string_view name) {
+    if (const auto it = Sprites().find(name); it != Sprites().end()) {
+        if (!IsWaiting(*it->second)) return 0;
+        const RectF& rect = it->second->Rect();
+        return static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h);
+    }
+    const auto painter = Painters().find(name);
+    if (painter == Painters().end() || !painter->second.shape) return std::nullopt;
+    const SpriteShape& shape = *painter->second.shape;
+    return static_cast<std::size_t>(shape.width) * static_cast<std::size_t>(shape.height);
 }
 
 bool SpriteCache::Has(const std::string_view name) {
@@ -89,24 +204,29 @@ bool SpriteCache::Has(const std::string_view name) {
            Resources::FilePath("Sprites/" + std::string(name) + ".png").has_value();
 }
 
-void SpriteCache::Register(std::string name, SpritePtr sprite) { Sprites().insert_or_assign(std::move(name), std::move(sprite)); }
+void SpriteCache::Register(std::string name, SpritePtr sprite) {
+    PaintQueue::Remove(name);
+    Sprites().insert_or_assign(std::move(name), std::move(sprite));
+}
 
-void SpriteCache::RegisterPainter(std::string name, std::function<SpritePtr()> painter, std::string version) {
-    Sprites().erase(name);
+void SpriteCache::RegisterPainter(std::string name, std::function<SpritePtr()> painter, std::string version,
+                                  std::optional<SpriteShape> shape) {
+    ForgetUnlessWaiting(Sprites(), name);
     std::function<std::string()> versionOf;
     if (!version.empty()) versionOf = [version = std::move(version)] { return version; };
-    Painters().insert_or_assign(std::move(name), Painter{std::move(painter), std::move(versionOf)});
+    Painters().insert_or_assign(std::move(name), Painter{std::move(painter), std::move(versionOf), shape});
 }
 
 void SpriteCache::RegisterVersionedPainter(std::string name, std::function<SpritePtr()> painter,
                                            std::function<std::string()> version) {
-    Sprites().erase(name);
-    Painters().insert_or_assign(std::move(name), Painter{std::move(painter), std::move(version)});
+    ForgetUnlessWaiting(Sprites(), name);
+    Painters().insert_or_assign(std::move(name), Painter{std::move(painter), std::move(version), std::nullopt});
 }
 
 void SpriteCache::Clear() {
     Sprites().clear();
     Painters().clear();
+    PaintQueue::Clear();
 }
 
 } // namespace lumora

@@ -3,9 +3,11 @@
 // painted at start-up), or else to the picture file "Sprites/<name>.png"
 // under the resources folder, loaded once. Unknown names answer nullptr with
 // one error line per name.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,9 @@ namespace lumora {
 
 class SpriteCache {
 public:
+    // While painting is deferred (PaintQueue), a picture that must be painted
+    // and whose painter states its shape is answered at once with a sprite of
+    // that shape whose texture is still pending; the queue paints it later.
     [[nodiscard]] static SpritePtr Get(std::string_view name);
     [[nodiscard]] static bool Has(std::string_view name);
     // Registers (or replaces) a sprite under a name.
@@ -26,8 +31,11 @@ public:
     // A painter runs on first use of the name (keeps start-up cheap). With a
     // version and a picture store, its picture is kept on disk under that
     // version and loaded instead of painted while the version stays the same:
-    // change the version whenever the painter's output changes.
-    static void RegisterPainter(std::string name, std::function<SpritePtr()> painter, std::string version = {});
+    // change the version whenever the painter's output changes. With a shape
+    // (what the painter makes, known without painting) its painting may wait
+    // behind a loading screen.
+    static void RegisterPainter(std::string name, std::function<SpritePtr()> painter, std::string version = {},
+                                std::optional<SpriteShape> shape = std::nullopt);
     // The same with a version known only when the picture is first asked for (it
     // may depend on services installed after registration); an empty answer keeps
     // the picture off the disk.
@@ -42,16 +50,33 @@ public:
     // Paints every versioned picture anew into a store (the build's shipped
     // pictures). The number stored; one error line for each that failed.
     static int PaintEveryVersioned(const PictureStore& store);
+    // Forgets every sprite and painter, and what waits to be painted.
     static void Clear();
 
 private:
-    static std::map<std::string, SpritePtr, std::less<>>& Sprites();
+    friend class PaintQueue;
     struct Painter {
         std::function<SpritePtr()> paint;
         std::function<std::string()> version;
+        std::optional<SpriteShape> shape;
     };
+    struct Made {
+        SpritePtr sprite;
+        std::size_t cost = 0; // against a frame's budget, in pixels painted
+    };
+    static std::map<std::string, SpritePtr, std::less<>>& Sprites();
     static std::map<std::string, Painter, std::less<>>& Painters();
-    static SpritePtr Paint(std::string_view name, const Painter& painter);
+    [[nodiscard]] static std::string VersionOf(const Painter& painter);
+    [[nodiscard]] static SpritePtr ReadStored(std::string_view name, const std::string& version);
+    [[nodiscard]] static SpritePtr PaintAndKeep(std::string_view name, const Painter& painter, const std::string& version);
+    // The sprite of a name read or painted now (not kept in the cache).
+    [[nodiscard]] static Made MakeNow(std::string_view name);
+    // Paints a waiting sprite's picture into its pending texture (PaintQueue).
+    static std::size_t Land(const std::string& name);
+    // Makes a queued picture: lands it or, asked for ahead of use, makes and keeps it (PaintQueue).
+    static std::size_t MakeQueued(const std::string& name);
+    // What making a queued picture will count at most, when known before (its shape).
+    [[nodiscard]] static std::optional<std::size_t> PixelsToMake(std::string_view name);
 };
 
 } // namespace lumora

@@ -13,9 +13,14 @@ SpritePtr PaintPicture(const PaintedPicture& picture, const int width, const int
     PixelImage image(width, height);
     PixelCanvas canvas(image);
     picture.paint(canvas, static_cast<float>(width), static_cast<float>(height));
+    const SpriteShape shape = ShapeOf(picture, width, height);
     const auto size = RectF{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    return std::make_shared<Sprite>(Texture::FromPixels(std::move(image), name), size, Vec2{0.5f, 0.5f},
-                                    picture.pixelsPerUnit, picture.border, name);
+    return std::make_shared<Sprite>(Texture::FromPixels(std::move(image), name), size, shape.pivot,
+                                    shape.pixelsPerUnit, shape.border, name);
+}
+
+SpriteShape ShapeOf(const PaintedPicture& picture, const int width, const int height) {
+    return {width, height, Vec2{0.5f, 0.5f}, picture.pixelsPerUnit, picture.border};
 }
 
 SpritePtr PaintPicture(const PaintedPicture& picture) {
@@ -26,7 +31,8 @@ void RegisterPaintedPictures(const PaintedPicture* pictures, const std::size_t c
     if (count == 0 || SpriteCache::Has(pictures[0].name)) return;
     for (std::size_t i = 0; i < count; ++i) {
         const PaintedPicture* picture = &pictures[i];
-        SpriteCache::RegisterPainter(picture->name, [picture] { return PaintPicture(*picture); }, version);
+        SpriteCache::RegisterPainter(picture->name, [picture] { return PaintPicture(*picture); }, version,
+                                     ShapeOf(*picture, picture->width, picture->height));
     }
 }
 

@@ -29,6 +29,8 @@ struct PaintedPicture {
 [[nodiscard]] SpritePtr PaintPicture(const PaintedPicture& picture);
 // The same painter at another pixel size, under another sprite name.
 [[nodiscard]] SpritePtr PaintPicture(const PaintedPicture& picture, int width, int height, const std::string& name);
+// What PaintPicture makes at that size, known without painting.
+[[nodiscard]] SpriteShape ShapeOf(const PaintedPicture& picture, int width, int height);
 // Registers a painter for each picture (once: a second call does nothing).
 // The version names what the painters draw: painted pictures are kept in the
 // picture cache under it, so a change to a painter must change its version.

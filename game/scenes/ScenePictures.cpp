@@ -178,7 +178,7 @@ void RegisterSized(const PaintedPicture& picture, const int width, const int hei
     const PaintedPicture* painted = &picture;
     SpriteCache::RegisterPainter(
         sizedName, [painted, width, height, sizedName] { return PaintPicture(*painted, width, height, sizedName); },
-        kPainterVersion);
+        kPainterVersion, ShapeOf(picture, width, height));
 }
 
 } // namespace
