@@ -67,10 +67,14 @@ std::size_t PaintQueue::Count() { return s_Asked.size() + s_Ahead.size(); }
 
 const std::string& PaintQueue::Next() { return s_Asked.empty() ? s_Ahead.front() : s_Asked.front(); }
 
-std::size_t PaintQueue::MakeNext() {
+void PaintQueue::PopNext() {
     std::deque<std::string>& list = s_Asked.empty() ? s_Ahead : s_Asked;
-    const std::string name = std::move(list.front());
     list.pop_front();
+}
+
+std::size_t PaintQueue::MakeNext() {
+    const std::string name = Next();
+    PopNext();
     // A painter that asks for another picture gets it whole.
     const PaintingAtOnce atOnce;
     return SpriteCache::MakeQueued(name);
@@ -81,15 +85,30 @@ int PaintQueue::Pump() {
     const bool deferred = s_Deferred;
     const std::size_t budget = s_PixelsPerFrame;
     std::size_t spent = 0;
+    bool first = true;
     int made = 0;
     while (Count() > 0) {
-        if (deferred && made > 0) {
-            // A picture of unknown size counts as a whole frame's share: it is made
-            // first in a frame, never after others.
+        if (deferred && !first && spent >= budget) break;
+        if (deferred && SpriteCache::PaintsInBands(Next())) {
+            // A picture painted in bands takes what is left of the frame's share.
+            const std::string name = Next();
+            const PaintingAtOnce atOnce;
+            const SpriteCache::Step step = SpriteCache::LandRows(name, budget - spent);
+            spent += step.cost;
+            first = false;
+            if (!step.landed) break;
+            Remove(name);
+            ++made;
+            continue;
+        }
+        if (deferred && !first) {
+            // A picture of unknown size counts as a whole frame's share: it is
+            // made first in a frame, never after others.
             const std::optional<std::size_t> estimate = SpriteCache::PixelsToMake(Next());
             if (spent + estimate.value_or(budget) > budget) break;
         }
         spent += MakeNext();
+        first = false;
         ++made;
     }
     return made;

@@ -62,6 +62,7 @@ private:
     // Empties the queue and stops deferring (SpriteCache::Clear).
     static void Clear();
     [[nodiscard]] static const std::string& Next();
+    static void PopNext();
     static std::size_t MakeNext();
 };
 

@@ -1,10 +1,12 @@
 #include "engine/render/SpriteCache.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/render/PictureStore.h"
+#include "engine/render/PixelCanvas.h"
 #include "engine/resources/Resources.h"
 
 namespace lumora {
@@ -17,6 +19,11 @@ std::map<std::string, SpritePtr, std::less<>>& SpriteCache::Sprites() {
 std::map<std::string, SpriteCache::Painter, std::less<>>& SpriteCache::Painters() {
     static std::map<std::string, Painter, std::less<>> painters;
     return painters;
+}
+
+std::map<std::string, SpriteCache::Band, std::less<>>& SpriteCache::Partial() {
+    static std::map<std::string, Band, std::less<>> partial;
+    return partial;
 }
 
 namespace {
@@ -45,6 +52,13 @@ SpritePtr Waiting(const std::string_view name, const SpriteShape& shape) {
     const RectF rect{0.0f, 0.0f, static_cast<float>(shape.width), static_cast<float>(shape.height)};
     return std::make_shared<Sprite>(Texture::Pending(std::string(name)), rect, shape.pivot, shape.pixelsPerUnit,
                                     shape.border, std::string(name));
+}
+
+// A picture painted whole into `pixels`, in the shape.
+SpritePtr ShapedSprite(const std::string& name, const SpriteShape& shape, PixelImage pixels) {
+    const RectF rect{0.0f, 0.0f, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    return std::make_shared<Sprite>(Texture::FromPixels(std::move(pixels), name), rect, shape.pivot,
+                                    shape.pixelsPerUnit, shape.border, name);
 }
 
 // Remembers the miss so that a missing picture logs once, not every frame.
@@ -156,7 +170,16 @@ SpritePtr SpriteCache::Get(const std::string_view name) {
     return made.sprite;
 }
 
+void SpriteCache::Fill(const std::string& name, const Sprite& waiting, const Sprite& painted, const Painter& painter) {
+    if (painter.shape && !painted.HasShape(*painter.shape)) {
+        Log::Error("SpriteCache: " + name + " was painted in another shape than its painter states");
+    }
+    // One step from nothing to the whole picture: never drawn half-made.
+    waiting.GetTexture()->Update(PixelImage(painted.GetTexture()->Pixels()));
+}
+
 std::size_t SpriteCache::Land(const std::string& name) {
+    Partial().erase(name); // asked for whole now: painted whole
     const auto it = Sprites().find(name);
     if (it == Sprites().end() || !IsWaiting(*it->second)) return 0;
     const SpritePtr waiting = it->second;
@@ -168,12 +191,40 @@ std::size_t SpriteCache::Land(const std::string& name) {
         Sprites().erase(name); // its holders go on drawing nothing; a later ask tries again
         return 0;
     }
-    if (painter->second.shape && !painted->HasShape(*painter->second.shape)) {
-        Log::Error("SpriteCache: " + name + " was painted in another shape than its painter states");
-    }
-    // One step from nothing to the whole picture: never drawn half-made.
-    waiting->GetTexture()->Update(PixelImage(painted->GetTexture()->Pixels()));
+    Fill(name, *waiting, *painted, painter->second);
     return PixelsOf(*waiting);
+}
+
+bool SpriteCache::PaintsInBands(const std::string_view name) {
+    const auto it = Sprites().find(name);
+    if (it == Sprites().end() || !IsWaiting(*it->second)) return false;
+    const auto painter = Painters().find(name);
+    return painter != Painters().end() && painter->second.canvas && painter->second.shape;
+}
+
+SpriteCache::Step SpriteCache::LandRows(const std::string& name, const std::size_t pixels) {
+    if (!PaintsInBands(name)) return {Land(name), true};
+    const Painter& painter = Painters().find(name)->second;
+    const SpriteShape& shape = *painter.shape;
+    Band& band = Partial()[name];
+    if (band.image.Empty()) band.image = PixelImage(shape.width, shape.height);
+    const auto width = static_cast<std::size_t>(std::max(1, shape.width));
+    const int rows = std::clamp(static_cast<int>(std::min<std::size_t>(pixels / width, static_cast<std::size_t>(shape.height))),
+                                1, shape.height - band.nextRow);
+    PixelCanvas canvas(band.image);
+    canvas.LimitRows(band.nextRow, band.nextRow + rows);
+    painter.canvas(canvas);
+    band.nextRow += rows;
+    const std::size_t cost = static_cast<std::size_t>(rows) * width;
+    if (band.nextRow < shape.height) return {cost, false};
+
+    const SpritePtr painted = ShapedSprite(name, shape, std::move(band.image));
+    Partial().erase(name);
+    if (const auto& store = Store()) {
+        if (const std::string version = VersionOf(painter); !version.empty()) store->Save(name, version, *painted);
+    }
+    Fill(name, *Sprites().find(name)->second, *painted, painter);
+    return {cost, true};
 }
 
 std::size_t SpriteCache::MakeQueued(const std::string& name) {
@@ -212,19 +263,40 @@ void SpriteCache::Register(std::string name, SpritePtr sprite) {
 void SpriteCache::RegisterPainter(std::string name, std::function<SpritePtr()> painter, std::string version,
                                   std::optional<SpriteShape> shape) {
     ForgetUnlessWaiting(Sprites(), name);
+    Partial().erase(name);
     std::function<std::string()> versionOf;
     if (!version.empty()) versionOf = [version = std::move(version)] { return version; };
-    Painters().insert_or_assign(std::move(name), Painter{std::move(painter), std::move(versionOf), shape});
+    Painters().insert_or_assign(std::move(name), Painter{std::move(painter), std::move(versionOf), shape, {}});
+}
+
+void SpriteCache::RegisterCanvasPainter(std::string name, const SpriteShape shape,
+                                        std::function<void(PixelCanvas&)> paint, std::string version) {
+    auto whole = [name, shape, paint] {
+        PixelImage image(shape.width, shape.height);
+        PixelCanvas canvas(image);
+        paint(canvas);
+        return ShapedSprite(name, shape, std::move(image));
+    };
+    RegisterPainter(name, std::move(whole), std::move(version), shape);
+    Painters().find(name)->second.canvas = std::move(paint);
+}
+
+std::vector<std::string> SpriteCache::PainterNames() {
+    std::vector<std::string> names;
+    names.reserve(Painters().size());
+    for (const auto& entry : Painters()) names.push_back(entry.first);
+    return names;
 }
 
 void SpriteCache::RegisterVersionedPainter(std::string name, std::function<SpritePtr()> painter,
                                            std::function<std::string()> version) {
     ForgetUnlessWaiting(Sprites(), name);
-    Painters().insert_or_assign(std::move(name), Painter{std::move(painter), std::move(version), std::nullopt});
+    Painters().insert_or_assign(std::move(name), Painter{std::move(painter), std::move(version), std::nullopt, {}});
 }
 
 void SpriteCache::Clear() {
     Sprites().clear();
+    Partial().clear();
     Painters().clear();
     PaintQueue::Clear();
 }
