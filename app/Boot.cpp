@@ -20,6 +20,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/Prefs.h"
 #include "app/DataFolderLock.h"
+#include "app/EmptyScene.h"
 #include "app/MediaTestScene.h"
 #include "app/MoneyShowcaseScene.h"
 #include "app/PicturePainting.h"
@@ -103,6 +104,7 @@ bool BootEngine(const Options& options, Scene& scene, std::string& error) {
     Input::Install(scene);
     RegisterEverything(scene);
     RegisterMediaTestScene(scene);
+    RegisterEmptyScene(scene);
     RegisterMoneyShowcaseScene(scene);
     return true;
 }

@@ -3,7 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/Boot.h"
 #include "app/DataFolderLock.h"
@@ -16,45 +20,85 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Font.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "game/popups/core/PopManager.h"
+#include "game/scenes/LaunchPreparation.h"
 #include "game/scenes/VelquinInitializeSettings.h"
 
 namespace lumora::app {
+namespace {
+
+// The engine and the SDK layer, as far as the SDK's start.
+bool BootWithSdk(const Options& options, Scene& scene, SdkHosting& sdk, std::string& error) {
+    if (!BootEngine(options, scene, error)) return false;
+    sdk.Start(options);
+    return true;
+}
+
+} // namespace
 
 int RunDesktop(const Options& options) {
     FrameTiming stats;
     FrameTiming* const timing = options.frameStats ? &stats : nullptr;
     DataFolderLock folder;
     if (const int status = HoldDataFolder(options, folder); status != 0) return status;
+    Log::SetStderr(!options.quiet);
     Scene scene;
+    SdkHosting sdk;
     std::string error;
-    if (!BootEngine(options, scene, error)) {
+    // The JVM stays with the thread that made it (it keeps that thread's
+    // environment): with it the engine and the SDK start here.
+    const bool bootHere = options.sdk == "jni";
+    if (bootHere && !BootWithSdk(options, scene, sdk, error)) {
         std::cerr << "lumora: " << error << '\n';
         return 1;
     }
-    stats.MarkStartup("boot");
     // The sound device opens while the window does: either can take ~100 ms.
     SdlServices::AudioOpening audio = SdlServices::OpenAudioAsync();
+    // Opening the window is mostly the GL driver loading (tens of ms): the game
+    // starts meanwhile on a thread of its own. Nothing on this thread touches
+    // the game until it is joined, and the game touches no window.
+    std::atomic<bool> windowOpening{true};
+    std::future<std::optional<FrameTiming::Clock::time_point>> game = std::async(std::launch::async, [&] {
+        std::optional<FrameTiming::Clock::time_point> started;
+        if (!bootHere && !BootWithSdk(options, scene, sdk, error)) return started;
+        SdlServices::Install(false); // sound comes once the window is open
+        // The first frame's text opens the font files; they are read here instead.
+        for (const FontStyle style : {FontStyle::Bold, FontStyle::Regular}) {
+            static_cast<void>(Fonts::Provider().LoadFont(Fonts::kDefaultFamily, 32, style));
+        }
+        VelquinInitializeSettings::Initialize(); // the SDK layer starts before the first scene
+        scene.LoadSceneNow(options.scene);
+        started = FrameTiming::Clock::now();
+        // What the loading frames would prepare, while there is time.
+        LaunchPreparation::PrepareWhile([&windowOpening] { return windowOpening.load(); });
+        return started;
+    });
     SdlWindowHost::Options windowOptions;
-    windowOptions.frameWidth = Screen::Width();
-    windowOptions.frameHeight = Screen::Height();
+    windowOptions.frameWidth = options.screenWidth;
+    windowOptions.frameHeight = options.screenHeight;
     auto window = SdlWindowHost::Create(windowOptions);
-    if (!window) {
-        std::cerr << "lumora: no window could be opened (no display?); try ./play --headless\n";
+    stats.MarkStartup("window");
+    windowOpening = false;
+    const auto started = game.get();
+    if (!started) {
+        std::cerr << "lumora: " << error << '\n';
+        sdk.Stop();
         Shutdown(scene);
         return 1;
     }
-    stats.MarkStartup("window");
-    SdlServices::Install(std::move(audio));
+    stats.MarkStartup("game", *started);
+    // Before the first frame: the match's music starts in it.
+    SdlServices::InstallAudio(std::move(audio));
     stats.MarkStartup("sound");
-    SdkHosting sdk;
-    sdk.Start(options);
-    VelquinInitializeSettings::Initialize(); // the SDK layer starts before the first scene
-    stats.MarkStartup("sdk");
-    scene.LoadSceneNow(options.scene);
-    stats.MarkStartup("scene");
+    if (!window) {
+        std::cerr << "lumora: no window could be opened (no display?); try ./play --headless\n";
+        sdk.Stop();
+        Shutdown(scene);
+        return 1;
+    }
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double targetSeconds = 1.0 / std::max(Time::TargetFrameRate(), 1);

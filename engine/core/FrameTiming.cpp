@@ -54,8 +54,8 @@ FrameTiming::Clock::time_point FrameTiming::ProcessStart() { return s_ProcessSta
 void FrameTiming::AddUpdate(const Clock::duration spent) { m_UpdateMs.push_back(Milliseconds(spent)); }
 void FrameTiming::AddDraw(const Clock::duration spent) { m_DrawMs.push_back(Milliseconds(spent)); }
 
-void FrameTiming::MarkStartup(std::string phase) {
-    m_StartupMs.emplace_back(std::move(phase), Milliseconds(Clock::now() - s_ProcessStart));
+void FrameTiming::MarkStartup(std::string phase, const Clock::time_point at) {
+    m_StartupMs.emplace_back(std::move(phase), Milliseconds(at - s_ProcessStart));
 }
 
 void FrameTiming::FramePresented() {

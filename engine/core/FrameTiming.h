@@ -33,7 +33,9 @@ public:
     void AddDraw(Clock::duration spent);
     // Notes that a start-up phase ended now; the report lists each with its
     // time from process start, so a slow launch shows which phase grew.
-    void MarkStartup(std::string phase);
+    void MarkStartup(std::string phase) { MarkStartup(std::move(phase), Clock::now()); }
+    // The same for a phase that ended at `at`, on another thread.
+    void MarkStartup(std::string phase, Clock::time_point at);
     // Marks the first presented frame (once; later calls do nothing).
     void FramePresented();
     [[nodiscard]] std::optional<double> FirstFrameMs() const { return m_FirstFrameMs; }

@@ -114,6 +114,12 @@ int PaintQueue::Pump() {
     return made;
 }
 
+bool PaintQueue::PaintNext() {
+    if (Count() == 0) return false;
+    static_cast<void>(MakeNext());
+    return true;
+}
+
 void PaintQueue::PaintAll() {
     while (Count() > 0) static_cast<void>(MakeNext());
 }

@@ -40,6 +40,9 @@ public:
     static int Pump();
     // Makes everything that waits, now.
     static void PaintAll();
+    // Makes the next waiting picture whole, now (time to spare before the
+    // first frame); false when none waits.
+    static bool PaintNext();
     [[nodiscard]] static std::size_t Count();
     [[nodiscard]] static bool Contains(std::string_view name);
     // Runs Pump after each frame of `scene` (PostLateUpdate; once per scene).

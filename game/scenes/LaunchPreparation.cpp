@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "game/base/FruitTypes.h"
 #include "game/data/GameDataMgr.h"
+#include "game/fruit/GameConfig.h"
 #include "game/fruit/board/BoardPictures.h"
 #include "game/fruit/board/ComboManager.h"
 
@@ -31,17 +32,22 @@ struct DeferralEnd {
 
 } // namespace
 
-std::vector<std::function<void()>>& LaunchPreparation::Steps() {
-    static std::vector<std::function<void()>> steps = [] {
-        std::vector<std::function<void()>> list;
+std::vector<LaunchPreparation::Step>& LaunchPreparation::Steps() {
+    static std::vector<Step> steps = [] {
+        std::vector<Step> list;
+        // The match's first frame reads every fruit's template.
+        for (int i = 0; i < SUM_COUNT; ++i) {
+            const std::string path = LumoraConfig::FRUIT_PREFAB_PATH + FruitSeriesTypeName(static_cast<FruitSeriesType>(i));
+            list.push_back({[path] { static_cast<void>(Resources::HasTemplate(path)); }});
+        }
         // Its Awake takes the word and count pictures, made by then.
-        list.emplace_back([] { static_cast<void>(ComboManager::Instance()); });
+        list.push_back({[] { static_cast<void>(ComboManager::Instance()); }, true});
         // The cash-out screens' templates, so that opening them builds views only.
         for (const char* path : {"PopUpWeb/Withdrawal/WithdrawalMain", "PopUpWeb/Withdrawal/CoinItem",
                                  "PopUpWeb/Withdrawal/WithdrawalTag", "PopUpWeb/Withdrawal/WithdrawalPhone",
                                  "PopUpWeb/Withdrawal/InputItem", "PopUpWeb/Withdrawal/InputDropdownItem",
                                  "PopUpWeb/Withdrawal/WithdrawalSuccess", "PopUpWeb/Withdrawal/WithdrawalProgressCard"}) {
-            list.emplace_back([path] { static_cast<void>(Resources::HasTemplate(path)); });
+            list.push_back({[path] { static_cast<void>(Resources::HasTemplate(path)); }});
         }
         return list;
     }();
@@ -78,16 +84,26 @@ void LaunchPreparation::EndFirstBuild() {
 
 bool LaunchPreparation::Done() { return s_Next >= Steps().size() && PaintQueue::Count() == 0; }
 
-void LaunchPreparation::RunNextStep() {
-    if (s_Next >= Steps().size()) return;
-    Steps()[s_Next++]();
+bool LaunchPreparation::RunNextStep() {
+    if (s_Next >= Steps().size()) return false;
+    if (Steps()[s_Next].takesPictures && PaintQueue::Count() > 0) return false;
+    Steps()[s_Next++].run();
+    return true;
 }
 
 void LaunchPreparation::PrepareMatchPresentation() {
     QueuePictures();
     PaintQueue::PaintAll(); // the words before the display that takes them
-    while (s_Next < Steps().size()) RunNextStep();
+    while (RunNextStep()) {
+    }
     PaintQueue::PaintAll();
+}
+
+void LaunchPreparation::PrepareWhile(const std::function<bool()>& goOn) {
+    if (!s_Started) return; // no launch is loading (another scene)
+    while (!Done() && goOn()) {
+        if (!RunNextStep()) static_cast<void>(PaintQueue::PaintNext());
+    }
 }
 
 void LaunchPreparation::PrepareDuringLoading(Component& host) {
@@ -109,9 +125,8 @@ void LaunchPreparation::PrepareDuringLoading(Component& host) {
                 PrepareMatchPresentation();
                 co_return;
             }
-            // One piece a frame, once no picture waits (each frame's pump paints
-            // its share after the frame's work).
-            if (PaintQueue::Count() == 0) RunNextStep();
+            // One piece a frame; each frame's pump paints its share after the frame's work.
+            static_cast<void>(RunNextStep());
             co_await NextFrame{};
         }
     }());

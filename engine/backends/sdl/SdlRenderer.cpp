@@ -16,19 +16,33 @@ constexpr std::uint64_t kStaleFrames = 300;
 
 Uint8 ToByte(const float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// ARGB8888 is the format SDL's blitters are fastest with (software target) and
-// native to most GPUs; our pictures are converted once at upload.
-SDL_Texture* CreateSdlTexture(SDL_Renderer* renderer, const PixelImage& pixels, const TextureFilter filter) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+// A GPU renderer takes our RGBA pictures as they are; SDL's own software
+// renderer blits ARGB8888 fastest, so for it they are converted once at upload.
+bool TakesRgbaTextures(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) return false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) return true;
+    }
+    return false;
+}
+
+SDL_Texture* CreateSdlTexture(SDL_Renderer* renderer, const PixelImage& pixels, const TextureFilter filter,
+                              const bool rgba) {
+    const Uint32 format = rgba ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
     if (texture == nullptr) {
         Log::Error(std::string("SdlRenderer: cannot create texture: ") + SDL_GetError());
         return nullptr;
     }
-    std::vector<Uint32> converted(static_cast<std::size_t>(pixels.Width()) * static_cast<std::size_t>(pixels.Height()));
-    SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(), pixels.Pitch(),
-                      SDL_PIXELFORMAT_ARGB8888, converted.data(), pixels.Width() * 4);
-    SDL_UpdateTexture(texture, nullptr, converted.data(), pixels.Width() * 4);
+    if (rgba) {
+        SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Pitch());
+    } else {
+        std::vector<Uint32> converted(static_cast<std::size_t>(pixels.Width()) * static_cast<std::size_t>(pixels.Height()));
+        SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(), pixels.Pitch(),
+                          SDL_PIXELFORMAT_ARGB8888, converted.data(), pixels.Width() * 4);
+        SDL_UpdateTexture(texture, nullptr, converted.data(), pixels.Width() * 4);
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, filter == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
@@ -37,9 +51,9 @@ SDL_Texture* CreateSdlTexture(SDL_Renderer* renderer, const PixelImage& pixels, 
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const int width, const int height)
-    : m_Renderer(renderer), m_Width(width), m_Height(height) {
+    : m_Renderer(renderer), m_Width(width), m_Height(height), m_RgbaTextures(TakesRgbaTextures(renderer)) {
     const PixelImage white(1, 1, {255, 255, 255, 255});
-    m_White = CreateSdlTexture(m_Renderer, white, TextureFilter::Nearest);
+    m_White = CreateSdlTexture(m_Renderer, white, TextureFilter::Nearest, m_RgbaTextures);
     m_WhiteArgb = ToArgb(white);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
@@ -54,7 +68,7 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
     upload.lastFrame = m_Frame;
     if (upload.texture != nullptr && upload.version == texture.Version()) return upload.texture;
     if (upload.texture != nullptr) SDL_DestroyTexture(upload.texture);
-    upload.texture = texture.Pixels().Empty() ? nullptr : CreateSdlTexture(m_Renderer, texture.Pixels(), texture.Filter());
+    upload.texture = texture.Pixels().Empty() ? nullptr : CreateSdlTexture(m_Renderer, texture.Pixels(), texture.Filter(), m_RgbaTextures);
     upload.version = texture.Version();
     ++m_Stats.uploads;
     return upload.texture;

@@ -70,6 +70,7 @@ private:
     SDL_Renderer* m_Renderer;
     int m_Width;
     int m_Height;
+    const bool m_RgbaTextures; // uploads need no conversion
     bool m_PresentOnEnd = true;
     bool m_Letterboxed = false;
     std::unordered_map<std::uint64_t, Upload> m_Uploads;

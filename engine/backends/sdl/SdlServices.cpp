@@ -41,9 +41,14 @@ SdlServices::AudioOpening SdlServices::OpenAudioAsync() {
     return std::async(std::launch::async, []() -> std::shared_ptr<IAudioBackend> { return SdlMixerBackend::Create(); });
 }
 
-SdlServices::Installed SdlServices::Install(AudioOpening audio) {
+std::shared_ptr<IAudioBackend> SdlServices::InstallAudio(AudioOpening audio) {
     std::shared_ptr<IAudioBackend> opened = audio.valid() ? audio.get() : nullptr;
-    return InstallWith(std::move(opened), true);
+    if (!opened) {
+        Log::Warning("SdlServices: no audio device, sound is silent");
+        opened = std::make_shared<SilentAudioBackend>();
+    }
+    Audio::SetBackend(opened);
+    return opened;
 }
 
 } // namespace lumora

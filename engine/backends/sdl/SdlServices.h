@@ -26,8 +26,9 @@ public:
     // thread before the window: SDL is set up here first, so that the other
     // thread only touches the audio subsystem.
     [[nodiscard]] static AudioOpening OpenAudioAsync();
-    // The same as Install(true) with a device being opened: waits for it.
-    static Installed Install(AudioOpening audio);
+    // Installs the sound of a device being opened (after Install(false), before
+    // anything plays): waits for it; the silent backend when none opened.
+    static std::shared_ptr<IAudioBackend> InstallAudio(AudioOpening audio);
 };
 
 } // namespace lumora
