@@ -12,6 +12,9 @@
 #include "app/Boot.h"
 #include "app/DataFolderLock.h"
 #include "app/SdkHosting.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/backends/sdl/SdlServices.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
 #include "engine/core/FrameTiming.h"
@@ -55,8 +58,9 @@ int RunDesktop(const Options& options) {
         std::cerr << "lumora: " << error << '\n';
         return 1;
     }
-    // The sound device opens while the window does: either can take ~100 ms.
-    SdlServices::AudioOpening audio = SdlServices::OpenAudioAsync();
+    // The sound device opens while the window does (either can take ~100 ms), and
+    // decodes the game's sounds on its thread; listed before the game's thread starts.
+    SdlServices::AudioOpening audio = SdlServices::OpenAudioAsync(AudioClips::Files());
     // Opening the window is mostly the GL driver loading (tens of ms): the game
     // starts meanwhile on a thread of its own. Nothing on this thread touches
     // the game until it is joined, and the game touches no window.
@@ -91,12 +95,13 @@ int RunDesktop(const Options& options) {
     }
     stats.MarkStartup("game", *started);
     // Before the first frame: the match's music starts in it.
-    SdlServices::InstallAudio(std::move(audio));
+    const auto sound = SdlServices::InstallAudio(std::move(audio)); // never waits for the device
     stats.MarkStartup("sound");
     if (!window) {
         std::cerr << "lumora: no window could be opened (no display?); try ./play --headless\n";
         sdk.Stop();
         Shutdown(scene);
+        Audio::SetBackend(nullptr);
         return 1;
     }
 
@@ -112,6 +117,7 @@ int RunDesktop(const Options& options) {
         sdk.BeforeFrame();
         {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddUpdate);
+            sound->Poll(); // the device comes in once it is ready
             scene.Frame(static_cast<float>(dt));
         }
         // The developer's advert panels, on the desktop only.
@@ -121,6 +127,7 @@ int RunDesktop(const Options& options) {
             const ScopedFrameTimer timer(timing, &FrameTiming::AddDraw);
             SceneRenderer::RenderFrame(scene, window->Renderer());
         }
+        if (timing != nullptr) timing->AddPresent(window->Renderer().Stats().presentMs);
         stats.FramePresented();
         ++frame;
         if (options.frames >= 0 && frame >= options.frames) break;
@@ -129,6 +136,7 @@ int RunDesktop(const Options& options) {
     }
     sdk.Stop();
     Shutdown(scene);
+    Audio::SetBackend(nullptr); // the device closes (an opening under way ends) while SDL still runs
     if (timing != nullptr) std::cerr << stats.Report();
     return 0;
 }

@@ -10,7 +10,8 @@
 
 namespace lumora {
 
-class AudioClip {
+// Shared (FromFile, FromPcm), so that a backend may keep the clip it was given.
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
 public:
     AudioClip(std::string name, std::string path);
     AudioClip(std::string name, PcmBuffer pcm);

@@ -7,7 +7,9 @@
 
 namespace lumora {
 
-using VoiceId = std::uint64_t; // 0 = no voice
+// 0 = no voice. Backends count their voices from 1; ids with the top bit set
+// are those a DeferredAudioBackend hands out while its device opens.
+using VoiceId = std::uint64_t;
 
 struct PlayOptions {
     bool loop = false;

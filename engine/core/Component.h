@@ -17,6 +17,8 @@ struct Collision2D;
 
 // The kinds of contact report, as bits of Component::ContactKinds().
 enum class ContactKind : unsigned { Enter = 1u, Stay = 2u, Exit = 4u };
+// The hooks the frame loop calls, as bits.
+enum class FrameHook : unsigned { Update = 1u, LateUpdate = 2u, FixedUpdate = 4u };
 
 class Component : public std::enable_shared_from_this<Component> {
 public:
@@ -60,8 +62,10 @@ public:
     [[nodiscard]] virtual bool WantsUpdate() const { return true; }
     // Whether the type has its own Update, LateUpdate or FixedUpdate, and its
     // own contact handlers (found when the component is added): the frame loop
-    // and the contact reports pass by the others.
-    [[nodiscard]] bool HasFrameHooks() const { return m_FrameHooks; }
+    // and the contact reports pass by the others, and each phase visits only
+    // the components with that hook of their own.
+    [[nodiscard]] bool HasFrameHooks() const { return m_FrameHooks != 0; }
+    [[nodiscard]] bool HasFrameHook(FrameHook hook) const { return (m_FrameHooks & static_cast<unsigned>(hook)) != 0; }
     [[nodiscard]] bool HasContactHooks() const { return m_ContactKinds != 0; }
     // Whether the type has its own handler for this kind: the contact reports
     // send each kind only to components that handle it.
@@ -76,7 +80,7 @@ private:
     bool m_Started = false;
     bool m_EnabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool m_Destroyed = false;
-    bool m_FrameHooks = true;
+    unsigned m_FrameHooks = 7u; // every hook until AddComponent knows the type
     unsigned m_ContactKinds = 7u; // every kind until AddComponent knows the type
     std::vector<RoutineHandle> m_Routines;
 };

@@ -53,6 +53,7 @@ FrameTiming::Clock::time_point FrameTiming::ProcessStart() { return s_ProcessSta
 
 void FrameTiming::AddUpdate(const Clock::duration spent) { m_UpdateMs.push_back(Milliseconds(spent)); }
 void FrameTiming::AddDraw(const Clock::duration spent) { m_DrawMs.push_back(Milliseconds(spent)); }
+void FrameTiming::AddPresent(const double milliseconds) { m_PresentMs.push_back(milliseconds); }
 
 void FrameTiming::MarkStartup(std::string phase, const Clock::time_point at) {
     m_StartupMs.emplace_back(std::move(phase), Milliseconds(at - s_ProcessStart));
@@ -82,6 +83,19 @@ std::string FrameTiming::Report() const {
     }
     out += Line("update", Summarise(m_UpdateMs));
     out += Line("draw", Summarise(m_DrawMs));
+    if (!m_PresentMs.empty()) out += Line("of it, present", Summarise(m_PresentMs));
+    if (!m_UpdateMs.empty() && !m_DrawMs.empty()) {
+        // The first frame apart: it pays every first use.
+        char line[128];
+        std::snprintf(line, sizeof line, "frame-stats: frame 1 update %.3f ms, draw %.3f ms", m_UpdateMs.front(),
+                      m_DrawMs.front());
+        out += line;
+        if (!m_PresentMs.empty()) {
+            std::snprintf(line, sizeof line, " (present %.3f ms)", m_PresentMs.front());
+            out += line;
+        }
+        out += '\n';
+    }
     return out;
 }
 

@@ -31,6 +31,8 @@ public:
 
     void AddUpdate(Clock::duration spent);
     void AddDraw(Clock::duration spent);
+    // Of the draw just added, the part the window's driver took to show it.
+    void AddPresent(double milliseconds);
     // Notes that a start-up phase ended now; the report lists each with its
     // time from process start, so a slow launch shows which phase grew.
     void MarkStartup(std::string phase) { MarkStartup(std::move(phase), Clock::now()); }
@@ -45,6 +47,7 @@ public:
 private:
     std::vector<double> m_UpdateMs;
     std::vector<double> m_DrawMs;
+    std::vector<double> m_PresentMs;
     std::optional<double> m_FirstFrameMs;
     std::vector<std::pair<std::string, double>> m_StartupMs;
 };

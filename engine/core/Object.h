@@ -26,11 +26,15 @@ namespace detail {
 // True when T still has Component's own (empty) hook: naming it gives a
 // pointer to a member of Component. A hook T hides from here counts as its own.
 template <typename T>
-constexpr bool KeepsFrameHooks = requires {
-    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-    requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-    requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
-};
+constexpr bool KeepsUpdateHook = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+template <typename T>
+constexpr bool KeepsLateUpdateHook = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+template <typename T>
+constexpr bool KeepsFixedUpdateHook = requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+// Which frame hooks a type has of its own (FrameHook bits).
+template <typename T>
+constexpr unsigned FrameHooksOf = (KeepsUpdateHook<T> ? 0u : 1u) | (KeepsLateUpdateHook<T> ? 0u : 2u) |
+                                  (KeepsFixedUpdateHook<T> ? 0u : 4u);
 template <typename T>
 constexpr bool KeepsEnterHook =
     requires { requires std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Component::*)(const Collision2D&)>; };
@@ -164,7 +168,7 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
-        component->m_FrameHooks = !detail::KeepsFrameHooks<T>;
+        component->m_FrameHooks = detail::FrameHooksOf<T>;
         component->m_ContactKinds = detail::ContactKindsOf<T>;
         T& ref = *component;
         Attach(std::move(component));

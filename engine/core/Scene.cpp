@@ -1,6 +1,8 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,12 @@
 
 namespace lumora {
 namespace {
+
+// The hooks in FrameHook's bit order, as the phase lists are kept.
+constexpr std::array<void (Component::*)(), 3> kHookCalls{&Component::Update, &Component::LateUpdate,
+                                                          &Component::FixedUpdate};
+FrameHook HookAt(const std::size_t index) { return static_cast<FrameHook>(1u << index); }
+
 Scene* s_Current = nullptr;
 std::uint64_t s_HierarchyClock = 0;
 constexpr int kMaxFixedStepsPerFrame = 8; // keeps a long stall from spiralling
@@ -127,7 +135,11 @@ void Scene::LoadSceneNow(const std::string& name) {
 
 void Scene::OnAttached(Component& component) {
     Restructured();
-    if (component.HasFrameHooks() && component.WantsUpdate()) m_Behaviours.push_back(&component);
+    if (component.HasFrameHooks() && component.WantsUpdate()) {
+        for (std::size_t i = 0; i < m_Behaviours.size(); ++i) {
+            if (component.HasFrameHook(HookAt(i))) m_Behaviours[i].push_back(&component);
+        }
+    }
     if (!component.m_Object->ActiveInHierarchy()) return; // Awake waits for activation
     component.m_Awoken = true;
     component.Awake();
@@ -265,7 +277,7 @@ void Scene::DestroyComponentNow(Component& component) {
     if (component.m_Awoken) component.OnDestroy();
     component.m_Destroyed = true;
     if (component.m_Object != nullptr) component.m_Object->ForgetLookups();
-    std::replace(m_Behaviours.begin(), m_Behaviours.end(), &component, static_cast<Component*>(nullptr));
+    ForgetBehaviour(component);
     std::replace(m_PendingStart.begin(), m_PendingStart.end(), &component, static_cast<Component*>(nullptr));
     m_BehavioursDirty = true;
 }
@@ -291,7 +303,7 @@ void Scene::DestroyNow(Object& object) {
     const auto children = object.m_Children;
     for (const auto& child : children) DestroyNow(*child);
     for (const auto& c : components) {
-        std::replace(m_Behaviours.begin(), m_Behaviours.end(), c.get(), static_cast<Component*>(nullptr));
+        ForgetBehaviour(*c);
         std::replace(m_PendingStart.begin(), m_PendingStart.end(), c.get(), static_cast<Component*>(nullptr));
     }
     m_BehavioursDirty = true;
@@ -326,8 +338,15 @@ void Scene::FlushDestroyed() {
     if (m_BehavioursDirty) CompactBehaviours();
 }
 
+void Scene::ForgetBehaviour(Component& component) {
+    for (std::size_t i = 0; i < m_Behaviours.size(); ++i) {
+        if (!component.HasFrameHook(HookAt(i))) continue;
+        std::replace(m_Behaviours[i].begin(), m_Behaviours[i].end(), &component, static_cast<Component*>(nullptr));
+    }
+}
+
 void Scene::CompactBehaviours() {
-    std::erase(m_Behaviours, nullptr);
+    for (auto& list : m_Behaviours) std::erase(list, nullptr);
     m_BehavioursDirty = false;
 }
 
@@ -444,12 +463,16 @@ void Scene::RunStarts() {
     FlushDestroyed();
 }
 
-void Scene::RunPhase(void (Component::*hook)()) {
-    const std::size_t count = m_Behaviours.size();
+void Scene::RunPhase(const FrameHook hook) {
+    const auto index = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hook)));
+    void (Component::*const call)() = kHookCalls[index];
+    // By index: components added meanwhile are appended (and wait for the next frame).
+    const std::vector<Component*>& list = m_Behaviours[index];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_Behaviours[i];
+        Component* c = list[i];
         if (c == nullptr || !c->m_Started || !c->m_EnabledCalled || c->m_Destroyed) continue;
-        (c->*hook)();
+        (c->*call)();
     }
     FlushDestroyed();
 }
@@ -462,7 +485,7 @@ void Scene::FixedSteps() {
         m_FixedAccumulator -= step;
         ++steps;
         Time::SetInFixedStep(true);
-        RunPhase(&Component::FixedUpdate);
+        RunPhase(FrameHook::FixedUpdate);
         RunSystems(FramePhase::FixedStep);
         Time::SetInFixedStep(false);
     }
@@ -482,12 +505,12 @@ void Scene::Frame(const float unscaledDelta) {
     FixedSteps();
     RunSystems(FramePhase::AfterFixedSteps);
     RunStarts();
-    RunPhase(&Component::Update);
+    RunPhase(FrameHook::Update);
     TickRoutines();
     FlushDestroyed();
     Timers::Tick();
     FlushDestroyed();
-    RunPhase(&Component::LateUpdate);
+    RunPhase(FrameHook::LateUpdate);
     RunSystems(FramePhase::PostLateUpdate);
     if (m_HasPendingLoad) {
         m_HasPendingLoad = false;

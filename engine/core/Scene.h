@@ -12,6 +12,7 @@
 //   LateUpdate, PostLateUpdate systems (tweens, UI layout)
 //   pending scene load
 // Drawing happens after the frame, by the host.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -26,6 +27,7 @@
 
 namespace lumora {
 
+enum class FrameHook : unsigned; // Component.h
 enum class FramePhase { PreUpdate, FixedStep, AfterFixedSteps, PostLateUpdate };
 
 class Scene {
@@ -81,7 +83,6 @@ public:
     RoutineHandle StartRoutine(Component& host, Routine routine);
     void StopRoutinesOf(Component& host);
     [[nodiscard]] std::size_t RoutineCount() const { return m_Routines.size(); }
-    [[nodiscard]] std::size_t ComponentCount() const { return m_Behaviours.size(); }
 
     // Change marks for caches over the scene (the UI's root canvases and layout).
     // The hierarchy version changes whenever objects or components come, go,
@@ -104,7 +105,7 @@ public:
 private:
     void RunSystems(FramePhase phase);
     void RunStarts();
-    void RunPhase(void (Component::*hook)());
+    void RunPhase(FrameHook hook);
     void TickRoutines();
     void Resume(const std::shared_ptr<detail::RoutineState>& state);
     void ActivateTree(Object& object);
@@ -113,11 +114,14 @@ private:
     void DestroyComponentNow(Component& component);
     std::shared_ptr<Object> Detach(Object& object);
     std::vector<std::shared_ptr<Object>>& SiblingsOf(const Object& object);
+    void ForgetBehaviour(Component& component);
     void CompactBehaviours();
     void Restructured();
 
     std::vector<std::shared_ptr<Object>> m_Roots;
-    std::vector<Component*> m_Behaviours; // registration order; nulls compacted after phases
+    // Per frame hook (FrameHook's bit order), the components with that hook of
+    // their own, in registration order; nulls compacted after phases.
+    std::array<std::vector<Component*>, 3> m_Behaviours;
     std::vector<Component*> m_PendingStart;
     std::vector<Component*> m_StartScratch;
     std::uint64_t m_StartsCheckedAt = 0; // the hierarchy version at the last look at m_PendingStart

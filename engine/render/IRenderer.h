@@ -48,6 +48,8 @@ struct TextRun {
 struct FrameStats {
     int quads = 0;
     int uploads = 0;
+    // Time the window's driver took to show the frame (0 where nothing is shown).
+    double presentMs = 0.0;
 };
 
 class IRenderer {

@@ -181,7 +181,12 @@ void SdlRenderer::EndFrame() {
     Flush();
     m_LastStats = m_Stats;
     if (m_PresentOnEnd) {
+        // Timed apart: a GPU driver does most of its work here (and a software GL
+        // compiles its shaders on the first frames), beyond the game's reach.
+        const Uint64 begin = SDL_GetPerformanceCounter();
         SDL_RenderPresent(m_Renderer);
+        m_LastStats.presentMs = static_cast<double>(SDL_GetPerformanceCounter() - begin) * 1000.0 /
+                                static_cast<double>(SDL_GetPerformanceFrequency());
     } else {
         SDL_RenderFlush(m_Renderer); // the target holds the whole frame from here on
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/backends/fonts/ShapingFontProvider.h"
 #include "engine/backends/sdl/SdlImageCodec.h"
@@ -13,6 +14,8 @@ namespace lumora {
 
 namespace {
 
+constexpr const char* kNoDevice = "SdlServices: no audio device, sound is silent";
+
 SdlServices::Installed InstallWith(std::shared_ptr<IAudioBackend> audio, const bool withAudio) {
     SdlServices::Installed installed;
     SdlImageCodec::Install();
@@ -20,7 +23,7 @@ SdlServices::Installed InstallWith(std::shared_ptr<IAudioBackend> audio, const b
         Fonts::SetProvider(fonts);
         installed.fonts = std::move(fonts);
     }
-    if (withAudio && !audio) Log::Warning("SdlServices: no audio device, sound is silent");
+    if (withAudio && !audio) Log::Warning(kNoDevice);
     installed.realAudio = audio != nullptr;
     if (!audio) audio = std::make_shared<SilentAudioBackend>();
     Audio::SetBackend(audio);
@@ -36,19 +39,23 @@ SdlServices::Installed SdlServices::Install(const bool withAudio) {
     return InstallWith(std::move(audio), withAudio);
 }
 
-SdlServices::AudioOpening SdlServices::OpenAudioAsync() {
+SdlServices::AudioOpening SdlServices::OpenAudioAsync(std::vector<AudioClipPtr> preload) {
     SDL_Init(0); // SDL's own start-up on the main thread; the thread below adds audio only
-    return std::async(std::launch::async, []() -> std::shared_ptr<IAudioBackend> { return SdlMixerBackend::Create(); });
+    return std::async(std::launch::async, [preload = std::move(preload)]() -> std::shared_ptr<IAudioBackend> {
+        auto mixer = SdlMixerBackend::Create();
+        if (!mixer) {
+            Log::Warning(kNoDevice);
+            return nullptr;
+        }
+        for (const auto& clip : preload) mixer->Load(*clip);
+        return mixer;
+    });
 }
 
-std::shared_ptr<IAudioBackend> SdlServices::InstallAudio(AudioOpening audio) {
-    std::shared_ptr<IAudioBackend> opened = audio.valid() ? audio.get() : nullptr;
-    if (!opened) {
-        Log::Warning("SdlServices: no audio device, sound is silent");
-        opened = std::make_shared<SilentAudioBackend>();
-    }
-    Audio::SetBackend(opened);
-    return opened;
+std::shared_ptr<DeferredAudioBackend> SdlServices::InstallAudio(AudioOpening audio) {
+    auto sound = std::make_shared<DeferredAudioBackend>(std::move(audio));
+    Audio::SetBackend(sound);
+    return sound;
 }
 
 } // namespace lumora

@@ -4,11 +4,15 @@
 // back to the silent backend.
 #include <future>
 #include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
 
 namespace lumora {
 
 class IFontProvider;
 class IAudioBackend;
+class DeferredAudioBackend;
 
 class SdlServices {
 public:
@@ -22,13 +26,17 @@ public:
     using AudioOpening = std::future<std::shared_ptr<IAudioBackend>>;
     // Starts opening the sound device on a thread of its own. Opening can take
     // about 100 ms (a sound server that is not running is looked for, and
-    // started when it can be), so the window opens meanwhile. Call on the main
-    // thread before the window: SDL is set up here first, so that the other
-    // thread only touches the audio subsystem.
-    [[nodiscard]] static AudioOpening OpenAudioAsync();
+    // started when it can be), so the window opens meanwhile. Once open, the
+    // same thread decodes `preload` (the clips the game will play) so that no
+    // first play decodes inside a frame; nothing else is touched there until
+    // the future hands the backend over. Yields null, with a warning, when no
+    // device opens. Call on the main thread before the window: SDL is set up
+    // here first, so that the other thread only touches the audio subsystem.
+    [[nodiscard]] static AudioOpening OpenAudioAsync(std::vector<AudioClipPtr> preload = {});
     // Installs the sound of a device being opened (after Install(false), before
-    // anything plays): waits for it; the silent backend when none opened.
-    static std::shared_ptr<IAudioBackend> InstallAudio(AudioOpening audio);
+    // anything plays) without waiting for it: the backend returned stands for
+    // the device until it is ready, and is to be polled every frame.
+    static std::shared_ptr<DeferredAudioBackend> InstallAudio(AudioOpening audio);
 };
 
 } // namespace lumora

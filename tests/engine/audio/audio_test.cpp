@@ -12,7 +12,9 @@
 #include "engine/audio/Synth.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Object.h"
+#include "engine/resources/Resources.h"
 #include "tests/engine/core/SceneFixture.h"
+#include "tests/engine/store/TempDir.h"
 
 namespace lumora::test {
 namespace {
@@ -93,6 +95,25 @@ TEST(AudioClipsTest, RegisteredClipsAreFoundByNameAndUnknownNamesAnswerNothing) 
     EXPECT_EQ(AudioClips::Get("launch")->Name(), "launch");
     EXPECT_EQ(AudioClips::Get("no_such_sound"), nullptr);
     AudioClips::Clear();
+}
+
+TEST(AudioClipsTest, TheSoundFilesAreListedOncePerNameAsTheSameClipsGetAnswers) {
+    const testing::TempDir root;
+    const std::string oldRoot = Resources::Root();
+    Resources::SetRoot(root.Path());
+    std::filesystem::create_directories(root.File("Audio/Old"));
+    for (const char* file : {"Audio/Drop.wav", "Audio/Drop.ogg", "Audio/Chime.ogg", "Audio/notes.txt", "Audio/Old/Gone.wav"}) {
+        std::FILE* const made = std::fopen(root.File(file).c_str(), "wb");
+        ASSERT_NE(made, nullptr);
+        std::fclose(made);
+    }
+    const auto files = AudioClips::Files();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0], AudioClips::Get("Chime")); // the very clip the game plays, so one decoding serves both
+    EXPECT_EQ(files[1], AudioClips::Get("Drop"));
+    EXPECT_EQ(files[1]->Path(), root.File("Audio/Drop.wav"));
+    AudioClips::Clear();
+    Resources::SetRoot(oldRoot);
 }
 
 TEST(SynthTest, AToneHasItsLengthAnEnvelopeAndTheSameSamplesEveryTime) {

@@ -37,7 +37,7 @@ class Leaving final : public Component {
 struct HookCase {
     std::string name;
     Component& (*add)(Object&);
-    bool frameHooks;
+    unsigned frameHooks; // FrameHook bits
     bool contactHooks;
 };
 
@@ -51,20 +51,60 @@ class ComponentHooksTest : public SceneTest, public ::testing::WithParamInterfac
 TEST_P(ComponentHooksTest, a_type_counts_as_hooked_only_with_hooks_of_its_own_or_of_a_base) {
     Object& o = m_Scene.CreateObject("o");
     const Component& c = GetParam().add(o);
-    EXPECT_EQ(c.HasFrameHooks(), GetParam().frameHooks);
+    EXPECT_EQ(c.HasFrameHooks(), GetParam().frameHooks != 0);
+    for (const FrameHook hook : {FrameHook::Update, FrameHook::LateUpdate, FrameHook::FixedUpdate}) {
+        EXPECT_EQ(c.HasFrameHook(hook), (GetParam().frameHooks & static_cast<unsigned>(hook)) != 0)
+            << "hook bit " << static_cast<unsigned>(hook);
+    }
     EXPECT_EQ(c.HasContactHooks(), GetParam().contactHooks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ComponentHooksTest,
-                         ::testing::Values(HookCase{"none", &Add<Plain>, false, false},
-                                           HookCase{"update", &Add<Ticking>, true, false},
-                                           HookCase{"update_of_the_base", &Add<TickingByBase>, true, false},
-                                           HookCase{"private_late_update", &Add<Late>, true, false},
-                                           HookCase{"fixed_update", &Add<Fixed>, true, false},
-                                           HookCase{"stay", &Add<Listening>, false, true},
-                                           HookCase{"stay_of_the_base", &Add<ListeningByBase>, false, true},
-                                           HookCase{"private_exit", &Add<Leaving>, false, true}),
+                         ::testing::Values(HookCase{"none", &Add<Plain>, 0u, false},
+                                           HookCase{"update", &Add<Ticking>, 1u, false},
+                                           HookCase{"update_of_the_base", &Add<TickingByBase>, 1u, false},
+                                           HookCase{"private_late_update", &Add<Late>, 2u, false},
+                                           HookCase{"fixed_update", &Add<Fixed>, 4u, false},
+                                           HookCase{"stay", &Add<Listening>, 0u, true},
+                                           HookCase{"stay_of_the_base", &Add<ListeningByBase>, 0u, true},
+                                           HookCase{"private_exit", &Add<Leaving>, 0u, true}),
                          [](const ::testing::TestParamInfo<HookCase>& p) { return p.param.name; });
+
+// Each phase keeps its own list: the order of registration must hold in each,
+// also for components of different types and after one of them is destroyed.
+class Tracing final : public Component {
+public:
+    Tracing(std::string* trace, char name) : m_Trace(trace), m_Name(name) {}
+    void Update() override { *m_Trace += m_Name; }
+    void LateUpdate() override { *m_Trace += static_cast<char>(m_Name - 'a' + 'A'); }
+
+private:
+    std::string* m_Trace;
+    char m_Name;
+};
+class LateTracing final : public Component {
+public:
+    explicit LateTracing(std::string* trace) : m_Trace(trace) {}
+    void LateUpdate() override { *m_Trace += '*'; }
+
+private:
+    std::string* m_Trace;
+};
+
+TEST_F(ComponentHooksTest, each_phase_runs_its_components_in_the_order_they_came) {
+    std::string trace;
+    m_Scene.CreateObject("a").AddComponent<Tracing>(&trace, 'a');
+    m_Scene.CreateObject("late").AddComponent<LateTracing>(&trace);
+    Object& b = m_Scene.CreateObject("b");
+    b.AddComponent<Tracing>(&trace, 'b');
+    m_Scene.CreateObject("c").AddComponent<Tracing>(&trace, 'c');
+    Frames(1);
+    EXPECT_EQ(trace, "abcA*BC");
+    trace.clear();
+    Object::Destroy(&b);
+    Frames(2);
+    EXPECT_EQ(trace, "acA*C" "acA*C");
+}
 
 TEST_F(ComponentHooksTest, an_update_inherited_from_a_base_runs_every_frame) {
     auto& ticking = m_Scene.CreateObject("o").AddComponent<TickingByBase>();

@@ -52,6 +52,25 @@ TEST(FrameTiming, report_keeps_update_and_draw_apart) {
     EXPECT_NE(report.find("draw   1 frames, median 5.000 ms"), std::string::npos) << report;
 }
 
+TEST(FrameTiming, report_names_the_start_up_phases_and_frame_one_with_its_present) {
+    using std::chrono::milliseconds;
+    FrameTiming stats;
+    stats.MarkStartup("window", FrameTiming::ProcessStart() + milliseconds(90));
+    stats.MarkStartup("game", FrameTiming::ProcessStart() + milliseconds(20)); // ended earlier, on another thread
+    stats.AddUpdate(milliseconds(3));
+    stats.AddDraw(milliseconds(25));
+    stats.AddPresent(20.0);
+    stats.AddUpdate(milliseconds(1));
+    stats.AddDraw(milliseconds(9));
+    stats.AddPresent(7.0);
+    const std::string report = stats.Report();
+    EXPECT_NE(report.find("frame-stats: start-up window 90.0 game 20.0 ms\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("of it, present 2 frames"), std::string::npos) << report;
+    EXPECT_NE(report.find("frame-stats: frame 1 update 3.000 ms, draw 25.000 ms (present 20.000 ms)\n"),
+              std::string::npos)
+        << report;
+}
+
 TEST(FrameTiming, a_run_without_frames_says_so) {
     const std::string report = FrameTiming().Report();
     EXPECT_NE(report.find("first frame never presented"), std::string::npos) << report;
