@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/locale/Localization.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/PaintQueue.h"
 #include "game/base/FruitTypes.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/Fruit.h"
@@ -67,6 +68,10 @@ void RegisterGameProbes(ScenarioRunner& runner) {
         for (const auto& ref : board->M_FruitList()) {
             if (Fruit* fruit = ref.Get()) value.push_back(DescribeFruit(*fruit, board->CurFruit()));
         }
+        return true;
+    });
+    runner.AddProbe("pictures", [](const nlohmann::json&, nlohmann::json& value, std::string&) {
+        value = {{"waiting", PaintQueue::Count()}, {"deferred", PaintQueue::Deferring()}};
         return true;
     });
     runner.AddProbe("score", [](const nlohmann::json&, nlohmann::json& value, std::string& error) {

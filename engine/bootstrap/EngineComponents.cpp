@@ -3,6 +3,7 @@
 #include "engine/bootstrap/ComponentGroups.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/PaintQueue.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTemplates.h"
@@ -21,6 +22,7 @@ void InstallEngineSystems(Scene& scene) {
     static_cast<void>(PhysicsWorld::Of(scene));
     Tweens::Install(scene);
     UiSystem::Install(scene);
+    PaintQueue::Install(scene);
 }
 
 } // namespace lumora

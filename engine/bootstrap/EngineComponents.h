@@ -52,7 +52,8 @@ void RegisterEngineComponents();
 
 // Installs the per-scene engine systems that are not made on first use:
 // physics world, tween tick, UI events and layout (after Input::Install, so
-// the UI reads this frame's pointer) and the UI drawing layer. Systems stay
+// the UI reads this frame's pointer), the UI drawing layer and the pump of
+// pictures painted behind a loading screen (PaintQueue). Systems stay
 // across scene loads; a second call does nothing.
 void InstallEngineSystems(Scene& scene);
 

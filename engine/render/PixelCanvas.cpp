@@ -44,15 +44,20 @@ Color Paint::At(const float x, const float y) const {
     return from;
 }
 
+void PixelCanvas::LimitRows(const int top, const int bottom) {
+    m_RowTop = std::max(0, top);
+    m_RowBottom = bottom;
+}
+
 void PixelCanvas::Clear(const Color color) {
     const Rgba8 px{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    for (int y = 0; y < m_Image.Height(); ++y) {
+    for (int y = m_RowTop; y < std::min(m_Image.Height(), m_RowBottom); ++y) {
         for (int x = 0; x < m_Image.Width(); ++x) m_Image.Set(x, y, px);
     }
 }
 
 void PixelCanvas::Blend(const int x, const int y, const Color color, const float coverage) {
-    if (x < 0 || y < 0 || x >= m_Image.Width() || y >= m_Image.Height()) return;
+    if (x < 0 || y < m_RowTop || x >= m_Image.Width() || y >= m_Image.Height() || y >= m_RowBottom) return;
     const float srcA = Clamp(color.a * coverage, 0.0f, 1.0f);
     if (srcA <= 0.0f) return;
     const Rgba8 dst = m_Image.At(x, y);
@@ -69,9 +74,9 @@ template <typename Distance>
 void PixelCanvas::FillShape(const float left, const float top, const float right, const float bottom,
                             const Paint& paint, Distance distance) {
     const int x0 = std::max(0, static_cast<int>(std::floor(left - 1.0f)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(top - 1.0f)));
+    const int y0 = std::max(m_RowTop, static_cast<int>(std::floor(top - 1.0f)));
     const int x1 = std::min(m_Image.Width(), static_cast<int>(std::ceil(right + 1.0f)));
-    const int y1 = std::min(m_Image.Height(), static_cast<int>(std::ceil(bottom + 1.0f)));
+    const int y1 = std::min({m_Image.Height(), m_RowBottom, static_cast<int>(std::ceil(bottom + 1.0f))});
     for (int y = y0; y < y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         for (int x = x0; x < x1; ++x) {

@@ -3,6 +3,7 @@
 // PixelImage at start-up. Shapes have anti-aliased edges (about one pixel of
 // coverage falloff) and are composited "over" what is already there.
 // Coordinates are pixels, origin top-left, y down; centres may be fractional.
+#include <limits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,6 +34,11 @@ class PixelCanvas {
 public:
     explicit PixelCanvas(PixelImage& image) : m_Image(image) {}
 
+    // Paints only rows [top, bottom) from here on and leaves the others as they
+    // are: a picture painted a band of rows at a time comes out as if painted at
+    // once, since every shape composites each pixel on its own.
+    void LimitRows(int top, int bottom);
+
     void Clear(Color color);
     void FillRect(float x, float y, float w, float h, const Paint& paint);
     void FillCircle(float cx, float cy, float radius, const Paint& paint);
@@ -57,6 +63,8 @@ private:
     void FillShape(float left, float top, float right, float bottom, const Paint& paint, Distance distance);
 
     PixelImage& m_Image;
+    int m_RowTop = 0;
+    int m_RowBottom = std::numeric_limits<int>::max();
 };
 
 } // namespace lumora

@@ -15,6 +15,15 @@ Sprite::Sprite(TexturePtr texture, const RectF rect, const Vec2 pivot, const flo
       m_PixelsPerUnit(pixelsPerUnit > 0.0f ? pixelsPerUnit : kDefaultPixelsPerUnit), m_Border(border),
       m_Name(std::move(name)) {}
 
+bool Sprite::HasShape(const SpriteShape& shape) const {
+    const auto width = static_cast<float>(shape.width);
+    const auto height = static_cast<float>(shape.height);
+    const bool wholeTexture = m_Texture == nullptr || m_Texture->IsPending() ||
+                              (m_Texture->Width() == shape.width && m_Texture->Height() == shape.height);
+    return wholeTexture && m_Rect == RectF{0.0f, 0.0f, width, height} && m_Pivot == shape.pivot &&
+           m_PixelsPerUnit == shape.pixelsPerUnit && m_Border == shape.border;
+}
+
 std::shared_ptr<Sprite> Sprite::Create(TexturePtr texture, std::string name) {
     return std::make_shared<Sprite>(std::move(texture), std::move(name));
 }

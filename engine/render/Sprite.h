@@ -20,6 +20,16 @@ struct SpriteBorder {
     [[nodiscard]] bool Any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
 };
 
+// What a painted picture will be, known before it is painted: the whole of a
+// texture of width x height pixels, with its pivot, scale and nine-slice borders.
+struct SpriteShape {
+    int width = 0;
+    int height = 0;
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+    SpriteBorder border;
+};
+
 class Sprite {
 public:
     static constexpr float kDefaultPixelsPerUnit = 100.0f;
@@ -42,6 +52,9 @@ public:
     [[nodiscard]] const SpriteBorder& Border() const { return m_Border; }
     // Size in world units (pixels / pixels per unit).
     [[nodiscard]] Vec2 WorldSize() const { return {m_Rect.w / m_PixelsPerUnit, m_Rect.h / m_PixelsPerUnit}; }
+
+    // True when the sprite is the whole of its texture and has this shape.
+    [[nodiscard]] bool HasShape(const SpriteShape& shape) const;
 
     void SetBorder(SpriteBorder border) { m_Border = border; }
     void SetPivot(Vec2 pivot) { m_Pivot = pivot; }

@@ -20,8 +20,15 @@ std::shared_ptr<Texture> Texture::FromPixels(PixelImage pixels, std::string name
     return std::make_shared<Texture>(std::move(pixels), std::move(name));
 }
 
+std::shared_ptr<Texture> Texture::Pending(std::string name) {
+    auto texture = std::make_shared<Texture>(PixelImage(), std::move(name));
+    texture->m_Pending = true;
+    return texture;
+}
+
 void Texture::Update(PixelImage pixels) {
     m_Pixels = std::move(pixels);
+    m_Pending = false;
     ++m_Version;
 }
 

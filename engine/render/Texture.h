@@ -25,6 +25,9 @@ public:
     // nullptr and an error line when it cannot be read.
     [[nodiscard]] static std::shared_ptr<Texture> Load(const std::string& path);
     [[nodiscard]] static std::shared_ptr<Texture> FromPixels(PixelImage pixels, std::string name = {});
+    // A texture whose pixels come later (a picture still to be painted): it has
+    // none until Update gives it its picture, and renderers draw it as nothing.
+    [[nodiscard]] static std::shared_ptr<Texture> Pending(std::string name = {});
 
     // Unique for the process; renderers key their uploads on it.
     [[nodiscard]] std::uint64_t Id() const { return m_Id; }
@@ -35,6 +38,8 @@ public:
     [[nodiscard]] int Height() const { return m_Pixels.Height(); }
     [[nodiscard]] TextureFilter Filter() const { return m_Filter; }
     [[nodiscard]] const PixelImage& Pixels() const { return m_Pixels; }
+    // True from Pending until the first Update.
+    [[nodiscard]] bool IsPending() const { return m_Pending; }
     void Update(PixelImage pixels);
 
 private:
@@ -43,6 +48,7 @@ private:
     std::string m_Name;
     TextureFilter m_Filter;
     PixelImage m_Pixels;
+    bool m_Pending = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

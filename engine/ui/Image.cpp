@@ -154,6 +154,7 @@ void Image::AddFilled(std::vector<ImagePiece>& out, const UiRect& rect) {
         AddSimple(out, rect);
         return;
     }
+    if (texture != nullptr && texture->IsPending()) return; // nothing to mask yet: drawn once painted
     const int step = static_cast<int>(std::lround(f * kRadialSteps));
     if (!m_Radial) m_Radial = std::make_unique<RadialCache>();
     RadialCache& cache = *m_Radial;

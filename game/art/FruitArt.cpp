@@ -214,13 +214,16 @@ void FragmentBadge(PixelCanvas& c) { // a small gem with a white rim
     c.FillEllipse(C - 30, C - 35, 28, 16, Paint::Solid(Color{1, 1, 1, 0.6f}));
 }
 
+// Every fruit and the badge: a square at the fruits' scale, pivot at its centre.
+constexpr SpriteShape kShape{FruitArt::kSize, FruitArt::kSize, Vec2{0.5f, 0.5f}, FruitArt::kPixelsPerUnit, SpriteBorder{}};
+
 SpritePtr PaintSprite(const std::string& name, const std::function<void(PixelCanvas&)>& painter) {
-    PixelImage image(FruitArt::kSize, FruitArt::kSize);
+    PixelImage image(kShape.width, kShape.height);
     PixelCanvas canvas(image);
     painter(canvas);
     auto sprite = std::make_shared<Sprite>(Texture::FromPixels(std::move(image), name),
-                                           RectF{0, 0, FruitArt::kSize, FruitArt::kSize}, Vec2{0.5f, 0.5f},
-                                           FruitArt::kPixelsPerUnit, SpriteBorder{}, name);
+                                           RectF{0, 0, static_cast<float>(kShape.width), static_cast<float>(kShape.height)},
+                                           kShape.pivot, kShape.pixelsPerUnit, kShape.border, name);
     return sprite;
 }
 
@@ -238,10 +241,12 @@ void FruitArt::RegisterPainters() {
     for (int i = 0; i < SUM_COUNT; ++i) {
         const std::string name = std::string("Fruits/") + FruitSeriesTypeName(static_cast<FruitSeriesType>(i));
         const Painter painter = kFruits[static_cast<std::size_t>(i)];
-        SpriteCache::RegisterPainter(name, [name, painter] { return PaintSprite(name, painter); }, kPainterVersion);
+        SpriteCache::RegisterPainter(name, [name, painter] { return PaintSprite(name, painter); }, kPainterVersion,
+                                     kShape);
     }
     SpriteCache::RegisterPainter(
-        "Fruits/FragmentBadge", [] { return PaintSprite("Fruits/FragmentBadge", FragmentBadge); }, kPainterVersion);
+        "Fruits/FragmentBadge", [] { return PaintSprite("Fruits/FragmentBadge", FragmentBadge); }, kPainterVersion,
+        kShape);
 }
 
 } // namespace lumora

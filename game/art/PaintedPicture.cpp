@@ -5,28 +5,28 @@
 
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteCache.h"
-#include "engine/render/Texture.h"
 
 namespace lumora {
 
-SpritePtr PaintPicture(const PaintedPicture& picture, const int width, const int height, const std::string& name) {
-    PixelImage image(width, height);
-    PixelCanvas canvas(image);
-    picture.paint(canvas, static_cast<float>(width), static_cast<float>(height));
-    const auto size = RectF{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    return std::make_shared<Sprite>(Texture::FromPixels(std::move(image), name), size, Vec2{0.5f, 0.5f},
-                                    picture.pixelsPerUnit, picture.border, name);
+void RegisterPaintedPicture(const PaintedPicture& picture, const int width, const int height, std::string name,
+                            std::string version) {
+    const PaintedPicture* painted = &picture;
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    SpriteCache::RegisterCanvasPainter(
+        std::move(name), ShapeOf(picture, width, height), [painted, w, h](PixelCanvas& canvas) { painted->paint(canvas, w, h); },
+        std::move(version));
 }
 
-SpritePtr PaintPicture(const PaintedPicture& picture) {
-    return PaintPicture(picture, picture.width, picture.height, picture.name);
+SpriteShape ShapeOf(const PaintedPicture& picture, const int width, const int height) {
+    return {width, height, Vec2{0.5f, 0.5f}, picture.pixelsPerUnit, picture.border};
 }
 
 void RegisterPaintedPictures(const PaintedPicture* pictures, const std::size_t count, const char* version) {
     if (count == 0 || SpriteCache::Has(pictures[0].name)) return;
     for (std::size_t i = 0; i < count; ++i) {
         const PaintedPicture* picture = &pictures[i];
-        SpriteCache::RegisterPainter(picture->name, [picture] { return PaintPicture(*picture); }, version);
+        RegisterPaintedPicture(*picture, picture->width, picture->height, picture->name, version);
     }
 }
 

@@ -26,9 +26,12 @@ struct PaintedPicture {
             static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
 }
 
-[[nodiscard]] SpritePtr PaintPicture(const PaintedPicture& picture);
-// The same painter at another pixel size, under another sprite name.
-[[nodiscard]] SpritePtr PaintPicture(const PaintedPicture& picture, int width, int height, const std::string& name);
+// The sprite the picture's painter makes at a pixel size, known without painting.
+[[nodiscard]] SpriteShape ShapeOf(const PaintedPicture& picture, int width, int height);
+// Registers the picture's painter at a pixel size under a sprite name (a canvas
+// painter of the sprite cache: painted on first use, or in bands behind a
+// loading screen).
+void RegisterPaintedPicture(const PaintedPicture& picture, int width, int height, std::string name, std::string version);
 // Registers a painter for each picture (once: a second call does nothing).
 // The version names what the painters draw: painted pictures are kept in the
 // picture cache under it, so a change to a painter must change its version.

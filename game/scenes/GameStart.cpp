@@ -1,5 +1,6 @@
 #include "game/scenes/GameStart.h"
 
+#include "engine/render/PaintQueue.h"
 #include "game/data/ExchangeData.h"
 #include "game/data/GameDataMgr.h"
 #include "game/fruit/GameManager.h"
@@ -15,7 +16,12 @@ void GameStart::Awake() {
         GameDataManager::Instance().GameDataAwake();
         ExchangeData::Instance().ExchangeDataAwake();
         PopManager::Instance().DataAwake();
-        PopManager::Instance().Show(PopType::LoadingPopUp, {});
+        {
+            // The first frame shows the loading popup: its pictures are painted
+            // now, what it covers comes in behind it (LaunchPreparation).
+            const PaintQueue::PaintingAtOnce atOnce;
+            PopManager::Instance().Show(PopType::LoadingPopUp, {});
+        }
         LaunchPreparation::PrepareDuringLoading(*this);
     }
     GameManager::Instance().Awake(*this);

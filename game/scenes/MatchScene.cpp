@@ -10,8 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "game/scenes/GameComponents.h"
-#include "game/sdk/NativeMessageQueue.h"
+#include "game/scenes/LaunchPreparation.h"
 #include "game/scenes/ScenePictures.h"
+#include "game/sdk/NativeMessageQueue.h"
 
 namespace lumora {
 
@@ -29,7 +30,10 @@ void PrepareForMatch(Scene& scene) {
 }
 
 bool BuildMatchScene() {
+    // The launch's first build paints what it needs behind the loading popup.
+    LaunchPreparation::DeferFirstBuildsPictures();
     Object* const holder = Resources::Instantiate(kMatchSceneTemplate);
+    LaunchPreparation::EndFirstBuild();
     if (holder == nullptr) {
         Log::Error(std::string("Match scene: the template ") + kMatchSceneTemplate + " cannot be built");
         return false;

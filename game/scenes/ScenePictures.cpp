@@ -174,11 +174,7 @@ std::string SizedName(const std::string_view name, const int width, const int he
 }
 
 void RegisterSized(const PaintedPicture& picture, const int width, const int height) {
-    std::string sizedName = SizedName(picture.name, width, height);
-    const PaintedPicture* painted = &picture;
-    SpriteCache::RegisterPainter(
-        sizedName, [painted, width, height, sizedName] { return PaintPicture(*painted, width, height, sizedName); },
-        kPainterVersion);
+    RegisterPaintedPicture(picture, width, height, SizedName(picture.name, width, height), kPainterVersion);
 }
 
 } // namespace

@@ -83,6 +83,22 @@ TEST_F(Images, ARadialSweepKeepsOnlyTheSwept) {
     EXPECT_EQ(pieces[0].texture->Pixels().At(90, 35).a, 0);   // lower right
 }
 
+TEST_F(Images, ARadialFillOfAPictureStillToBePaintedShowsNothingUntilItsPixelsCome) {
+    const TexturePtr pending = Texture::Pending("timer");
+    Image& image = Picture("timer", {100, 40});
+    image.SetSprite(std::make_shared<Sprite>(pending, RectF{0, 0, 100, 40}, Vec2{0.5f, 0.5f}, 100.0f, SpriteBorder{}));
+    image.SetType(ImageType::Filled);
+    image.SetFillMethod(FillMethod::Radial360);
+    image.SetFillOrigin(static_cast<int>(RadialOrigin::Top));
+    image.SetFillAmount(0.25f);
+    EXPECT_TRUE(image.Pieces().empty());
+    pending->Update(PixelImage(100, 40, Rgba8{255, 255, 255, 255}));
+    const auto pieces = image.Pieces();
+    ASSERT_EQ(pieces.size(), 1U);
+    EXPECT_EQ(pieces[0].texture->Pixels().At(90, 5).a, 255) << "the mask of the picture that came";
+    EXPECT_EQ(pieces[0].texture->Pixels().At(10, 5).a, 0);
+}
+
 TEST_F(Images, ASlicedImageKeepsItsBordersUnstretched) {
     Image& image = Picture("panel", {300, 100});
     image.SetSprite(Bar({10, 5, 10, 5}));
