@@ -17,14 +17,22 @@ int MixVolume(const float volume) { return static_cast<int>(std::lround(std::cla
 } // namespace
 
 std::shared_ptr<SdlMixerBackend> SdlMixerBackend::Create() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("SdlMixerBackend: no audio: ") + SDL_GetError());
-        return nullptr;
-    }
+    if (!StartAudio()) return nullptr;
+    auto opened = OpenDevice();
+    if (!opened) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return opened;
+}
+
+bool SdlMixerBackend::StartAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    Log::Error(std::string("SdlMixerBackend: no audio: ") + SDL_GetError());
+    return false;
+}
+
+std::shared_ptr<SdlMixerBackend> SdlMixerBackend::OpenDevice() {
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Error(std::string("SdlMixerBackend: cannot open an audio device: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     return std::make_shared<SdlMixerBackend>();

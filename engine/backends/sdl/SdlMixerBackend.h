@@ -15,6 +15,11 @@ class SdlMixerBackend final : public IAudioBackend {
 public:
     // nullptr and an error line when no audio device can be opened (use the silent backend then).
     [[nodiscard]] static std::shared_ptr<SdlMixerBackend> Create();
+    // The same in two steps, for opening the device on another thread: SDL's
+    // subsystems start on the main thread (their start-up shares state, such as
+    // hints and reference counts, that SDL does not lock), the device opens anywhere.
+    [[nodiscard]] static bool StartAudio();
+    [[nodiscard]] static std::shared_ptr<SdlMixerBackend> OpenDevice();
     SdlMixerBackend();
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;

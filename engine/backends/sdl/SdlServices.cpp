@@ -41,10 +41,18 @@ SdlServices::Installed SdlServices::Install(const bool withAudio) {
 }
 
 SdlServices::AudioOpening SdlServices::OpenAudioAsync(std::vector<AudioClipPtr> preload) {
-    SDL_Init(0); // SDL's own start-up on the main thread; the thread below adds audio only
+    SDL_Init(0);
+    // The audio subsystem starts here, on the main thread (a few ms); only the
+    // device's opening and the decoding go to the thread below.
+    if (!SdlMixerBackend::StartAudio()) {
+        Log::Warning(kNoDevice);
+        std::promise<std::shared_ptr<IAudioBackend>> none;
+        none.set_value(nullptr);
+        return none.get_future();
+    }
     return std::async(std::launch::async, [preload = std::move(preload)]() -> std::shared_ptr<IAudioBackend> {
         const SdlThreadScope sdlThread;
-        auto mixer = SdlMixerBackend::Create();
+        auto mixer = SdlMixerBackend::OpenDevice(); // the subsystem stays for the process when this fails
         if (!mixer) {
             Log::Warning(kNoDevice);
             return nullptr;

@@ -30,8 +30,9 @@ public:
     // same thread decodes `preload` (the clips the game will play) so that no
     // first play decodes inside a frame; nothing else is touched there until
     // the future hands the backend over. Yields null, with a warning, when no
-    // device opens. Call on the main thread before the window: SDL is set up
-    // here first, so that the other thread only touches the audio subsystem.
+    // device opens. Call on the main thread before the window: SDL and its audio
+    // subsystem are started here (SDL's start-up is not safe on two threads at
+    // once), so that the other thread only opens the device and decodes.
     [[nodiscard]] static AudioOpening OpenAudioAsync(std::vector<AudioClipPtr> preload = {});
     // Installs the sound of a device being opened (after Install(false), before
     // anything plays) without waiting for it: the backend returned stands for
