@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Boot.h"
 #include "app/DataFolderLock.h"
@@ -59,9 +60,8 @@ int RunDesktop(const Options& options) {
         std::cerr << "lumora: " << error << '\n';
         return 1;
     }
-    // The sound device opens while the window does (either can take ~100 ms), and
-    // decodes the game's sounds on its thread; listed before the game's thread starts.
-    SdlServices::AudioOpening audio = SdlServices::OpenAudioAsync(AudioClips::Files());
+    // Listed before the game's thread starts (the clips' registry has no lock).
+    std::vector<AudioClipPtr> sounds = AudioClips::Files();
     // Opening the window is mostly the GL driver loading (tens of ms): the game
     // starts meanwhile on a thread of its own. Nothing on this thread touches
     // the game until it is joined, and the game touches no window.
@@ -89,23 +89,17 @@ int RunDesktop(const Options& options) {
     stats.MarkStartup("window");
     windowOpening = false;
     const auto started = game.get();
-    if (!started) {
-        std::cerr << "lumora: " << error << '\n';
+    if (!started || !window) {
+        std::cerr << "lumora: "
+                  << (started ? "no window could be opened (no display?); try ./play --headless" : error) << '\n';
         sdk.Stop();
         Shutdown(scene);
         return 1;
     }
     stats.MarkStartup("game", *started);
-    // Before the first frame: the match's music starts in it.
-    const auto sound = SdlServices::InstallAudio(std::move(audio)); // never waits for the device
-    stats.MarkStartup("sound");
-    if (!window) {
-        std::cerr << "lumora: no window could be opened (no display?); try ./play --headless\n";
-        sdk.Stop();
-        Shutdown(scene);
-        Audio::SetBackend(nullptr);
-        return 1;
-    }
+    // The match's music starts in the first frame and sounds once the device is open:
+    // it opens after that frame (below), so that nothing of it weighs on the frame.
+    const auto sound = SdlServices::InstallAudio();
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double targetSeconds = 1.0 / std::max(Time::TargetFrameRate(), 1);
@@ -132,6 +126,9 @@ int RunDesktop(const Options& options) {
         if (timing != nullptr) timing->AddPresent(window->Renderer().Stats().presentMs);
         stats.FramePresented();
         ++frame;
+        // The device opens, and the game's sounds are decoded, on a thread of their
+        // own from here; SDL's video start-up, done by now, changes what it reads.
+        if (frame == 1) sound->Begin(SdlServices::OpenAudioAsync(std::move(sounds)));
         if (options.frames >= 0 && frame >= options.frames) break;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < targetSeconds) SDL_Delay(static_cast<Uint32>((targetSeconds - spent) * 1000.0));

@@ -22,10 +22,17 @@ bool HandedOutWhileOpening(const VoiceId voice) { return (voice & DeferredAudioB
 
 } // namespace
 
-DeferredAudioBackend::DeferredAudioBackend(Opening opening) : m_Opening(std::move(opening)) {}
+DeferredAudioBackend::DeferredAudioBackend(Opening opening) : m_Opening(std::move(opening)), m_Begun(true) {}
+
+void DeferredAudioBackend::Begin(Opening opening) {
+    if (m_Begun) return;
+    m_Opening = std::move(opening);
+    m_Begun = true;
+}
 
 bool DeferredAudioBackend::Poll() {
     if (m_Opened) return true;
+    if (!m_Begun) return false;
     if (m_Opening.valid() && m_Opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     std::shared_ptr<IAudioBackend> opened;
     if (m_Opening.valid()) {

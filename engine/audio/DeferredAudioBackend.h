@@ -31,6 +31,11 @@ public:
     // A future made by std::async joins its thread when this is destroyed, so
     // dropping the backend at shutdown ends an opening still under way.
     explicit DeferredAudioBackend(Opening opening);
+    // Installed before the opening starts (a host that opens the device only
+    // after its first frame): records, as while opening, until Begin.
+    DeferredAudioBackend() = default;
+    // Gives the opening to a backend made without one (later calls do nothing).
+    void Begin(Opening opening);
 
     // Takes the opened backend if the opening has ended; never waits. True once taken.
     bool Poll();
@@ -59,6 +64,7 @@ private:
     [[nodiscard]] VoiceId OpenedVoice(VoiceId voice) const;
 
     Opening m_Opening;
+    bool m_Begun = false; // the opening was given (it may have yielded nothing)
     std::shared_ptr<IAudioBackend> m_Opened; // null while opening
     // While opening: what is to be replayed.
     std::map<VoiceId, WaitingLoop> m_Loops;

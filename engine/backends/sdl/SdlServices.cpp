@@ -68,4 +68,10 @@ std::shared_ptr<DeferredAudioBackend> SdlServices::InstallAudio(AudioOpening aud
     return sound;
 }
 
+std::shared_ptr<DeferredAudioBackend> SdlServices::InstallAudio() {
+    auto sound = std::make_shared<DeferredAudioBackend>();
+    Audio::SetBackend(sound);
+    return sound;
+}
+
 } // namespace lumora

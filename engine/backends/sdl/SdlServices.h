@@ -26,18 +26,21 @@ public:
     using AudioOpening = std::future<std::shared_ptr<IAudioBackend>>;
     // Starts opening the sound device on a thread of its own. Opening can take
     // about 100 ms (a sound server that is not running is looked for, and
-    // started when it can be), so the window opens meanwhile. Once open, the
+    // started when it can be), so the first frames do not wait for it. Once open, the
     // same thread decodes `preload` (the clips the game will play) so that no
     // first play decodes inside a frame; nothing else is touched there until
     // the future hands the backend over. Yields null, with a warning, when no
-    // device opens. Call on the main thread before the window: SDL and its audio
-    // subsystem are started here (SDL's start-up is not safe on two threads at
-    // once), so that the other thread only opens the device and decodes.
+    // device opens. Call on the main thread, after the window is open: SDL and its
+    // audio subsystem are started here (SDL's start-up and its hints are not safe
+    // on two threads at once), so that the other thread only opens the device and
+    // decodes while this one runs frames.
     [[nodiscard]] static AudioOpening OpenAudioAsync(std::vector<AudioClipPtr> preload = {});
     // Installs the sound of a device being opened (after Install(false), before
     // anything plays) without waiting for it: the backend returned stands for
     // the device until it is ready, and is to be polled every frame.
     static std::shared_ptr<DeferredAudioBackend> InstallAudio(AudioOpening audio);
+    // The same before the opening starts: it is given later (DeferredAudioBackend::Begin).
+    static std::shared_ptr<DeferredAudioBackend> InstallAudio();
 };
 
 } // namespace lumora

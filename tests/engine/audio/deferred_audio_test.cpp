@@ -250,5 +250,29 @@ TEST(DeferredAudioShutdownTest, DroppingTheBackendWaitsForAnOpeningThreadStillUn
     EXPECT_TRUE(finished);
 }
 
+// A host may install the backend before it starts opening the device (after
+// its first frame): until then the backend records, and never takes silence.
+TEST(DeferredAudioBeforeItsOpeningTest, RecordsUntilTheOpeningIsGivenThenReplaysOnTheDevice) {
+    DeferredAudioBackend backend;
+    const AudioClipPtr music = Clip("music");
+    const VoiceId voice = backend.Play(*music, {true, 0.5f});
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(backend.Poll());
+    EXPECT_TRUE(backend.IsPlaying(voice));
+
+    std::promise<std::shared_ptr<IAudioBackend>> opening;
+    backend.Begin(opening.get_future());
+    EXPECT_FALSE(backend.Poll()) << "still opening";
+    const auto device = std::make_shared<RecordingDevice>();
+    opening.set_value(device);
+    ASSERT_TRUE(backend.Poll());
+    EXPECT_EQ(device->calls, (std::vector<std::string>{"Master 100%", "Play music loop 50%"}));
+    EXPECT_TRUE(backend.IsPlaying(voice));
+
+    std::promise<std::shared_ptr<IAudioBackend>> later;
+    backend.Begin(later.get_future()); // a second opening changes nothing
+    backend.Stop(voice);
+    EXPECT_EQ(device->calls.back(), "Stop 1");
+}
+
 } // namespace
 } // namespace lumora::test
