@@ -84,14 +84,23 @@ std::string FrameTiming::Report() const {
     out += Line("update", Summarise(m_UpdateMs));
     out += Line("draw", Summarise(m_DrawMs));
     if (!m_PresentMs.empty()) out += Line("of it, present", Summarise(m_PresentMs));
-    if (!m_UpdateMs.empty() && !m_DrawMs.empty()) {
-        // The first frame apart: it pays every first use.
+    if (!m_UpdateMs.empty()) {
+        // The first frame apart: it pays every first use; then the worst of the others.
         char line[128];
-        std::snprintf(line, sizeof line, "frame-stats: frame 1 update %.3f ms, draw %.3f ms", m_UpdateMs.front(),
-                      m_DrawMs.front());
+        std::snprintf(line, sizeof line, "frame-stats: frame 1 update %.3f ms", m_UpdateMs.front());
         out += line;
-        if (!m_PresentMs.empty()) {
-            std::snprintf(line, sizeof line, " (present %.3f ms)", m_PresentMs.front());
+        if (!m_DrawMs.empty()) {
+            std::snprintf(line, sizeof line, ", draw %.3f ms", m_DrawMs.front());
+            out += line;
+            if (!m_PresentMs.empty()) {
+                std::snprintf(line, sizeof line, " (present %.3f ms)", m_PresentMs.front());
+                out += line;
+            }
+        }
+        if (m_UpdateMs.size() > 1) {
+            const auto worst = std::max_element(m_UpdateMs.begin() + 1, m_UpdateMs.end());
+            std::snprintf(line, sizeof line, "; later updates' worst %.3f ms (no. %zu)", *worst,
+                          static_cast<std::size_t>(worst - m_UpdateMs.begin()) + 1);
             out += line;
         }
         out += '\n';

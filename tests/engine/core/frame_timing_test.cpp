@@ -50,6 +50,10 @@ TEST(FrameTiming, report_keeps_update_and_draw_apart) {
     EXPECT_NE(report.find("update 10 frames, median 2.000 ms, p99 50.000 ms, worst 50.000 ms (no. 10)"), std::string::npos)
         << report;
     EXPECT_NE(report.find("draw   1 frames, median 5.000 ms"), std::string::npos) << report;
+    // Frame 1 is the worst here; of the frames after it, the tenth.
+    EXPECT_NE(report.find("frame 1 update 2.000 ms, draw 5.000 ms; later updates' worst 50.000 ms (no. 10)"),
+              std::string::npos)
+        << report;
 }
 
 TEST(FrameTiming, report_names_the_start_up_phases_and_frame_one_with_its_present) {
@@ -66,7 +70,8 @@ TEST(FrameTiming, report_names_the_start_up_phases_and_frame_one_with_its_presen
     const std::string report = stats.Report();
     EXPECT_NE(report.find("frame-stats: start-up window 90.0 game 20.0 ms\n"), std::string::npos) << report;
     EXPECT_NE(report.find("of it, present 2 frames"), std::string::npos) << report;
-    EXPECT_NE(report.find("frame-stats: frame 1 update 3.000 ms, draw 25.000 ms (present 20.000 ms)\n"),
+    EXPECT_NE(report.find("frame-stats: frame 1 update 3.000 ms, draw 25.000 ms (present 20.000 ms); "
+                          "later updates' worst 1.000 ms (no. 2)\n"),
               std::string::npos)
         << report;
 }
