@@ -70,7 +70,7 @@ int RunDesktop(const Options& options) {
         const SdlThreadScope sdlThread;
         std::optional<FrameTiming::Clock::time_point> started;
         if (!bootHere && !BootWithSdk(options, scene, sdk, error)) return started;
-        SdlServices::Install(false); // sound comes once the window is open
+        SdlServices::Install(); // silent until the device opens, after the first frame
         // The first frame's text opens the font files; they are read here instead.
         for (const FontStyle style : {FontStyle::Bold, FontStyle::Regular}) {
             static_cast<void>(Fonts::Provider().LoadFont(Fonts::kDefaultFamily, 32, style));

@@ -104,7 +104,7 @@ int RunHeadless(const Options& options) {
     if (!BootEngine(options, scene, error)) return Fail(error);
     stats.MarkStartup("boot");
 
-    SdlServices::Install(false); // fonts and pictures; no sound device
+    SdlServices::Install(); // fonts and pictures; no sound device
     HeadlessPlatform::Install();
     sdk.Start(options);
     stats.MarkStartup("sdk");

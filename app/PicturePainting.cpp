@@ -37,7 +37,7 @@ int RunPaintPictures(const Options& options) {
     }
     SpriteCache::SetPictureStore(nullptr); // paint every picture, read none back
     SpriteCache::SetShippedPictures(nullptr);
-    SdlServices::Install(false); // the fonts the words are painted from; no sound device
+    SdlServices::Install(); // the fonts the words are painted from; no sound device
     const int stored = SpriteCache::PaintEveryVersioned(PictureStore(aside.string()));
     Shutdown(scene);
 

@@ -17,27 +17,12 @@ namespace {
 
 constexpr const char* kNoDevice = "SdlServices: no audio device, sound is silent";
 
-SdlServices::Installed InstallWith(std::shared_ptr<IAudioBackend> audio, const bool withAudio) {
-    SdlServices::Installed installed;
-    SdlImageCodec::Install();
-    if (auto fonts = ShapingFontProvider::Create()) {
-        Fonts::SetProvider(fonts);
-        installed.fonts = std::move(fonts);
-    }
-    if (withAudio && !audio) Log::Warning(kNoDevice);
-    installed.realAudio = audio != nullptr;
-    if (!audio) audio = std::make_shared<SilentAudioBackend>();
-    Audio::SetBackend(audio);
-    installed.audio = std::move(audio);
-    return installed;
-}
-
 } // namespace
 
-SdlServices::Installed SdlServices::Install(const bool withAudio) {
-    std::shared_ptr<IAudioBackend> audio;
-    if (withAudio) audio = SdlMixerBackend::Create();
-    return InstallWith(std::move(audio), withAudio);
+void SdlServices::Install() {
+    SdlImageCodec::Install();
+    if (auto fonts = ShapingFontProvider::Create()) Fonts::SetProvider(std::move(fonts));
+    Audio::SetBackend(std::make_shared<SilentAudioBackend>());
 }
 
 SdlServices::AudioOpening SdlServices::OpenAudioAsync(std::vector<AudioClipPtr> preload) {
@@ -60,12 +45,6 @@ SdlServices::AudioOpening SdlServices::OpenAudioAsync(std::vector<AudioClipPtr> 
         for (const auto& clip : preload) mixer->Load(*clip);
         return mixer;
     });
-}
-
-std::shared_ptr<DeferredAudioBackend> SdlServices::InstallAudio(AudioOpening audio) {
-    auto sound = std::make_shared<DeferredAudioBackend>(std::move(audio));
-    Audio::SetBackend(sound);
-    return sound;
 }
 
 std::shared_ptr<DeferredAudioBackend> SdlServices::InstallAudio() {

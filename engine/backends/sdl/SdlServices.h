@@ -1,7 +1,7 @@
 #pragma once
-// One call that installs the SDL-based services: the picture codec, the
-// font service and (when asked and a device exists) SDL_mixer sound, falling
-// back to the silent backend.
+// The SDL-based services: the picture codec and the font service installed in
+// one call (with silent sound), and the SDL_mixer sound device opened beside
+// the frames and installed without a wait.
 #include <future>
 #include <memory>
 #include <vector>
@@ -10,18 +10,14 @@
 
 namespace lumora {
 
-class IFontProvider;
 class IAudioBackend;
 class DeferredAudioBackend;
 
 class SdlServices {
 public:
-    struct Installed {
-        std::shared_ptr<IFontProvider> fonts; // null when FreeType failed (metrics-only fonts stay)
-        std::shared_ptr<IAudioBackend> audio; // the installed backend, silent or SDL_mixer
-        bool realAudio = false;
-    };
-    static Installed Install(bool withAudio);
+    // The picture codec, the fonts (the metrics-only fonts stay when FreeType
+    // fails) and a fresh silent sound backend.
+    static void Install();
 
     using AudioOpening = std::future<std::shared_ptr<IAudioBackend>>;
     // Starts opening the sound device on a thread of its own. Opening can take
@@ -35,11 +31,10 @@ public:
     // on two threads at once), so that the other thread only opens the device and
     // decodes while this one runs frames.
     [[nodiscard]] static AudioOpening OpenAudioAsync(std::vector<AudioClipPtr> preload = {});
-    // Installs the sound of a device being opened (after Install(false), before
-    // anything plays) without waiting for it: the backend returned stands for
-    // the device until it is ready, and is to be polled every frame.
-    static std::shared_ptr<DeferredAudioBackend> InstallAudio(AudioOpening audio);
-    // The same before the opening starts: it is given later (DeferredAudioBackend::Begin).
+    // Installs the stand-in for a sound device whose opening is given later
+    // (DeferredAudioBackend::Begin with OpenAudioAsync's future; after Install,
+    // before anything plays): it never waits for the device, and is to be
+    // polled every frame.
     static std::shared_ptr<DeferredAudioBackend> InstallAudio();
 };
 
